@@ -1,0 +1,34 @@
+# SPDX-FileCopyrightText: 2026 The morvadel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the other scripts: the Debian packages each task needs, installed
+# only when missing, and one build tree shared by all of them.
+
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${MORVADEL_BUILD:-$top/build}
+
+# Building and running the program.
+run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+              libicu-dev fonts-sil-andika)
+# Testing it as a user would, on a virtual display.
+test_packages=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
+               fonts-dejavu-core libbenchmark-dev)
+
+need_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing ${missing[*]}" >&2
+    local sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+configure_and_build() {
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$build" --parallel "$(nproc)"
+}

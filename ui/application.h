@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+
+// The application object. An error that escapes an event handler is shown
+// to the user and the program carries on: the panes hold the user's only
+// copy of their text, and quitting would lose it.
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Application(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The title of the error box: the program's name, capitalised.
+    static QString title();
+    // The error's text as a sentence.
+    static QString sentence(const QString &message);
+    static void showError(const QString &message);
+};

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codeedit.h"
+
+#include <QTextCursor>
+
+CodeEdit::CodeEdit(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    // Codes have no spaces to break at; a long run of them still wraps,
+    // since the pane has no scroll bars to reach the rest.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void CodeEdit::replaceSelection(std::u16string_view text)
+{
+    QTextCursor cursor = textCursor();
+    // An edit block of its own: Qt would otherwise merge adjacent inserts,
+    // and one undo would take back several clicks at once.
+    cursor.beginEditBlock();
+    cursor.insertText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}

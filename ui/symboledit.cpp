@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "symboledit.h"
+
+#include "symboldocument.h"
+
+#include <QTextBlock>
+#include <QTextCharFormat>
+
+#include <algorithm>
+
+namespace {
+
+QString toQString(std::u16string_view s)
+{
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+SymbolEdit::SymbolEdit(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setDocument(new SymbolDocument(this));
+    setTabChangesFocus(true);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    // Everything typed, pasted, dropped, undone or redone may bring text in
+    // another face; remember where, so that a key press re-faces only that.
+    connect(document(), &QTextDocument::contentsChange, this, &SymbolEdit::noteChange);
+}
+
+void SymbolEdit::takeFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void SymbolEdit::beginUndoStep()
+{
+    m_step = QTextCursor(document());
+    m_step.beginEditBlock();
+}
+
+void SymbolEdit::endUndoStep()
+{
+    m_step.endEditBlock();
+    m_step = QTextCursor();
+}
+
+void SymbolEdit::replaceSelection(std::u16string_view text)
+{
+    // Edit blocks belong to the document, so a cursor of our own joins the
+    // open undo step; the caret itself is placed once, by moveCaretToEnd(),
+    // since every placement scrolls and lays out.
+    QTextCursor cursor = textCursor();
+    cursor.insertText(toQString(text));
+}
+
+bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
+{
+    // Both properties: Qt still honours the older single family, pasted rich
+    // text may carry either, and whichever was set last decides the font.
+    return format.hasProperty(QTextFormat::FontFamilies) && format.hasProperty(QTextFormat::FontFamily)
+        && format.stringProperty(QTextFormat::FontFamily) == face
+        && format.fontFamilies().toStringList() == QStringList(face);
+}
+
+void SymbolEdit::setWholeTextFace(std::u16string_view faceName)
+{
+    if (m_unfaced.isEmpty())
+        return;
+    const QString family = toQString(faceName);
+    QTextCharFormat face;
+    face.setProperty(QTextFormat::FontFamily, family);
+    face.setFontFamilies({family});
+
+    // The text's last position is the paragraph end, which no selection of
+    // the whole text covers.
+    const int last = document()->characterCount() - 1;
+    const std::vector<UnfacedRanges::Range> ranges = m_unfaced.ranges();
+    m_facing = true;
+    for (const UnfacedRanges::Range &r : ranges) {
+        if (r.begin >= last)
+            break;
+        faceRange(r.begin, std::min(r.end, last), face, family);
+    }
+    m_facing = false;
+    m_unfaced.clear();
+}
+
+// Merges the face into the runs of [begin, end) that lack it, run by run,
+// so that text already in the face keeps its layout and costs no undo.
+void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, const QString &family)
+{
+    QTextDocument *doc = document();
+    QTextCursor cursor(doc);
+    auto merge = [&](int from, int to) {
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(face);
+    };
+
+    for (QTextBlock block = doc->findBlock(begin); block.isValid() && block.position() < end; block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(begin, fragment.position());
+            const int to = std::min(end, fragment.position() + fragment.length());
+            if (from < to && !hasFace(fragment.charFormat(), family))
+                merge(from, to);
+        }
+        // The character that ends a paragraph belongs to the text too: its
+        // format is what the next line starts typing in, and what an empty
+        // line is drawn in. Qt reports it as the next block's format.
+        const int separator = block.position() + block.length() - 1;
+        const QTextBlock next = block.next();
+        if (next.isValid() && separator >= begin && separator < end && !hasFace(next.charFormat(), family))
+            merge(separator, separator + 1);
+    }
+}
+
+void SymbolEdit::moveCaretToEnd()
+{
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+}
+
+void SymbolEdit::noteChange(int position, int removed, int added)
+{
+    if (!m_facing)
+        m_unfaced.change(position, removed, added);
+}

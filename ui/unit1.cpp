@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "unit1.h"
+
+#include "codeedit.h"
+#include "keybutton.h"
+#include "keypress.h"
+#include "keytable.h"
+#include "splitter.h"
+#include "symboledit.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace {
+
+// The grid: 30-pixel keys, five to a column, with a wider gap before the
+// vowels so that the hand finds them.
+constexpr int KeySize = 30;
+constexpr int GridMargin = 3;
+constexpr int VowelColumn = 15;
+constexpr int VowelGap = 6;
+constexpr int PanelHeight = 157;
+constexpr int SymbolPaneHeight = 95;
+constexpr int CodePaneHeight = 89;
+constexpr int SplitterHeight = 3;
+
+QFont pixelFont(const QString &family, int pixels)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QPoint keyPosition(const Keyboard::Key &key)
+{
+    const int gap = key.column >= VowelColumn ? VowelGap : 0;
+    return {GridMargin + KeySize * key.column + gap, GridMargin + KeySize * key.row};
+}
+
+} // namespace
+
+TfrmMorvadel::TfrmMorvadel(QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_reSymbols(new SymbolEdit)
+    , m_Splitter1(new Splitter)
+    , m_reNumbers(new CodeEdit)
+    , m_Panel1(new QFrame)
+{
+    setObjectName(QStringLiteral("frmMorvadel"));
+    setWindowTitle(QStringLiteral("Виртуальная клавиатура Ithkuil"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFixedSize(ClientSize);
+    move(DesignedPosition);
+
+    const QFont keyFont = pixelFont(QString::fromUtf16(Keyboard::SymbolFace.data(),
+                                                       static_cast<qsizetype>(Keyboard::SymbolFace.size())),
+                                    21);
+    m_reSymbols->setObjectName(QStringLiteral("reSymbols"));
+    m_reSymbols->setFont(keyFont);
+    m_reSymbols->setMinimumHeight(Splitter::MinimumPane);
+    m_reSymbols->setAccessibleName(tr("Symbols"));
+
+    m_reNumbers->setObjectName(QStringLiteral("reNumbers"));
+    m_reNumbers->setMinimumHeight(Splitter::MinimumPane);
+    m_reNumbers->setAccessibleName(tr("HTML code"));
+
+    m_Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    m_Splitter1->setHandleWidth(SplitterHeight);
+    m_Splitter1->addWidget(m_reSymbols);
+    m_Splitter1->addWidget(m_reNumbers);
+    m_Splitter1->setCollapsible(1, true);
+    m_Splitter1->setStretchFactor(0, 1);
+    m_Splitter1->setStretchFactor(1, 0);
+    m_Splitter1->setSizes({SymbolPaneHeight, CodePaneHeight});
+
+    m_Panel1->setObjectName(QStringLiteral("Panel1"));
+    m_Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_Panel1->setLineWidth(1);
+    m_Panel1->setFixedHeight(PanelHeight);
+    m_Panel1->setFont(keyFont);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_Splitter1, 1);
+    layout->addWidget(m_Panel1);
+
+    buildKeys();
+    m_reSymbols->setFocus();
+}
+
+void TfrmMorvadel::buildKeys()
+{
+    QWidget *previous = m_reSymbols;
+    for (const Keyboard::Key &key : Keyboard::KeyTable) {
+        auto *button = new KeyButton(key, m_Panel1);
+        button->setGeometry(QRect(keyPosition(key), QSize(KeySize, KeySize)));
+        button->setVisible(key.visible);
+        connect(button, &QAbstractButton::clicked, this, [this, number = key.number] { TntButton1Click(number); });
+        m_keys[static_cast<std::size_t>(key.number - 1)] = button;
+        if (key.visible) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
+    setTabOrder(previous, m_reNumbers);
+}
+
+void TfrmMorvadel::TntButton1Click(int keyNumber)
+{
+    Keyboard::pressKey(keyNumber, *m_reSymbols, *m_reNumbers);
+}
