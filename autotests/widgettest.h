@@ -12,7 +12,6 @@
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         Application app(argc, argv);                                                                                   \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
