@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The code a key types is HTML for exactly the letter it types: read back
+// by an HTML parser, every key's code gives its caption and nothing else.
+
+#include "keytable.h"
+#include "widgettest.h"
+
+#include <QTextDocumentFragment>
+
+namespace {
+
+QString fromUtf16(std::u16string_view s)
+{
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+class TestKeyHtml : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void codeDecodesToCaption_data();
+    void codeDecodesToCaption();
+};
+
+void TestKeyHtml::codeDecodesToCaption_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("caption");
+    for (const Keyboard::Key &key : Keyboard::KeyTable) {
+        if (key.visible)
+            QTest::addRow("key %d", key.number) << fromUtf16(key.code) << fromUtf16(key.caption);
+    }
+}
+
+void TestKeyHtml::codeDecodesToCaption()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, caption);
+    // Between two letters, so that a stray mark or space at either end of
+    // the code would show.
+    const QString html = QStringLiteral("a") + code + QStringLiteral("a");
+    QCOMPARE(QTextDocumentFragment::fromHtml(html).toPlainText(), QStringLiteral("a") + caption + QStringLiteral("a"));
+}
+
+MORVADEL_TEST_MAIN(TestKeyHtml)
+#include "tst_keyhtml.moc"
