@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include "keypress.h"
+
+#include <QFont>
+#include <QFontDatabase>
 #include <QMessageBox>
 
 #include <exception>
@@ -9,6 +13,21 @@
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    substituteSymbolFace();
+}
+
+void Application::substituteSymbolFace()
+{
+    // The symbol face is a Windows font. Where it is missing, fontconfig's
+    // own choice (DejaVu Sans, usually) silently drops the marks it has no
+    // anchor for, such as the grave on m or the caron on q and y; Andika
+    // places every mark the keys type. Windows keeps the real face, and the
+    // name in the text formats stays as it is, so copied text still asks
+    // for it.
+    const QString face = QString::fromUtf16(Keyboard::SymbolFace.data(),
+                                            static_cast<qsizetype>(Keyboard::SymbolFace.size()));
+    if (!QFontDatabase::hasFamily(face))
+        QFont::insertSubstitution(face, SubstituteFace);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
