@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keybutton.h"
 
+#include "characternames.h"
 #include "key.h"
 
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -11,9 +13,12 @@
 KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     : QAbstractButton(parent)
     , m_number(key.number)
+    , m_code(key.code)
 {
     setObjectName(QStringLiteral("TntButton%1").arg(key.number));
     setText(QString::fromUtf16(key.caption.data(), static_cast<qsizetype>(key.caption.size())));
+    setAccessibleName(CharacterNames::spelledOut(text()));
+    setAccessibleDescription(code());
     // Reached with Tab, but a mouse click leaves the focus where the typing
     // goes.
     setFocusPolicy(Qt::TabFocus);
@@ -23,6 +28,36 @@ KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
 QSize KeyButton::sizeHint() const
 {
     return {30, 30};
+}
+
+QString KeyButton::code() const
+{
+    return QString::fromUtf16(m_code.data(), static_cast<qsizetype>(m_code.size()));
+}
+
+bool KeyButton::event(QEvent *event)
+{
+    // Written on first demand: most keys are never hovered long enough.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty())
+        setToolTip(richToolTip());
+    return QAbstractButton::event(event);
+}
+
+QString KeyButton::richToolTip() const
+{
+    // The caption three times the key's size, in the key's face, then each
+    // code point by name, then what the key types into the code pane,
+    // escaped so that the tooltip shows the code rather than the character.
+    QString tip = QStringLiteral("<p style=\"font-family:'%1'; font-size:%2px\">%3</p><table>")
+                      .arg(font().family().toHtmlEscaped())
+                      .arg(QFontInfo(font()).pixelSize() * 3)
+                      .arg(text().toHtmlEscaped());
+    for (const char32_t c : text().toUcs4()) {
+        tip += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                   .arg(CharacterNames::codePointLabel(c), CharacterNames::name(c).toHtmlEscaped());
+    }
+    tip += QStringLiteral("</table><p>%1 <code>%2</code></p>").arg(tr("HTML:"), code().toHtmlEscaped());
+    return tip;
 }
 
 void KeyButton::paintEvent(QPaintEvent *)
