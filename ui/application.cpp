@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
@@ -14,6 +15,14 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     substituteSymbolFace();
+    // Ties the windows to the installed desktop entry (the Wayland app id).
+    setDesktopFileName(QStringLiteral(MORVADEL_APP_ID));
+    // Drawn for each size rather than scaled, so that the icon stays crisp
+    // on a HiDPI screen too.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 }
 
 void Application::substituteSymbolFace()
