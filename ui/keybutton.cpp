@@ -4,11 +4,43 @@
 
 #include "characternames.h"
 #include "key.h"
+#include "keytable.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <cmath>
+
+namespace {
+
+// How far the keyboard's captions reach above and below the baseline.
+struct InkBand {
+    qreal above = 0;
+    qreal below = 0;
+};
+
+InkBand captionBand(const QFont &font)
+{
+    // Every key asks with the same font, so one answer is kept.
+    static QString measured;
+    static InkBand band;
+    if (font.key() == measured)
+        return band;
+    const QFontMetricsF metrics(font);
+    band = {};
+    for (const Keyboard::Key &key : Keyboard::KeyTable) {
+        const QRectF ink = metrics.tightBoundingRect(
+            QString::fromUtf16(key.caption.data(), static_cast<qsizetype>(key.caption.size())));
+        band.above = std::max(band.above, -ink.top());
+        band.below = std::max(band.below, ink.bottom());
+    }
+    measured = font.key();
+    return band;
+}
+
+} // namespace
 
 KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     : QAbstractButton(parent)
@@ -74,14 +106,19 @@ void KeyButton::paintEvent(QPaintEvent *)
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 
-    // Centred on the line box, not on the ink, so that all keys share one
-    // baseline; a pressed key moves its caption like a push button does.
-    QRect textRect = rect();
+    // All keys share one baseline, placed so that the band from the highest
+    // mark to the lowest of the whole keyboard sits in the middle: centring
+    // the line box instead would push cedillas onto the bottom edge in a
+    // font with a tall line. A pressed key moves its caption like a push
+    // button does.
+    const InkBand band = captionBand(font());
+    QPointF origin((width() - QFontMetricsF(font()).horizontalAdvance(text())) / 2,
+                   std::round((height() - band.above - band.below) / 2 + band.above));
     if (isDown())
-        textRect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        origin += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     p.setPen(palette().color(QPalette::ButtonText));
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextDontClip, text());
+    p.drawText(origin, text());
 }
 
 void KeyButton::keyPressEvent(QKeyEvent *event)
