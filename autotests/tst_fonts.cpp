@@ -12,8 +12,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 // What the keys' font draws: every mark of every caption, where it belongs.
 // MORVADEL_TEST_FONT names a font to stand in for the symbol face instead
@@ -31,6 +37,7 @@ private slots:
     void captionsShowTheirMarks_data() { captions(); }
     void captionsShowTheirMarks();
     void differentCaptionsLookDifferent();
+    void typedTextKeepsTheFaceName();
 
 private:
     static void captions();
@@ -181,6 +188,29 @@ void FontsTest::differentCaptionsLookDifferent()
             QFAIL(qPrintable(QStringLiteral("%1 looks like %2").arg(caption(key), *same)));
         seen.insert(pixels, caption(key));
     }
+}
+
+void FontsTest::typedTextKeepsTheFaceName()
+{
+    // The stand-in draws the text, but what is copied still asks for the
+    // symbol face, so that it looks the same where that face exists. The
+    // caption typed last counts as much as the ones before it.
+    auto *symbols = m_window.findChild<QTextEdit *>(QStringLiteral("reSymbols"));
+    for (const int number : {58, 1})
+        QTest::mouseClick(m_window.findChild<KeyButton *>(QStringLiteral("TntButton%1").arg(number)), Qt::LeftButton);
+    QCOMPARE(symbols->toPlainText(), u"m\u0300c"_s);
+
+    const QTextBlock block = symbols->document()->firstBlock();
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat typed = it.fragment().charFormat();
+        QCOMPARE(typed.fontFamilies().toStringList(), QStringList(m_keyFont.family()));
+        QCOMPARE(QFontInfo(typed.font()).family(), QFontInfo(m_keyFont).family());
+    }
+    QTextCursor all(symbols->document());
+    all.select(QTextCursor::Document);
+    const QString copied = QTextDocumentFragment(all).toHtml();
+    QVERIFY2(copied.contains(QStringLiteral("<span style=\" font-family:'%1';\">m\u0300c</span>").arg(m_keyFont.family())),
+             qPrintable(copied));
 }
 
 MORVADEL_TEST_MAIN(FontsTest)
