@@ -81,7 +81,7 @@ QString KeyButton::richToolTip() const
     // The caption three times the key's size, in the key's face, then each
     // code point by name, then what the key types into the code pane,
     // escaped so that the tooltip shows the code rather than the character.
-    QString tip = QStringLiteral("<p style=\"font-family:'%1'; font-size:%2px\">%3</p><table>")
+    QString tip = QStringLiteral("<p style=\"font-family:'%1'; font-size:%2px; margin:0\">%3</p><table cellpadding=\"2\">")
                       .arg(font().family().toHtmlEscaped())
                       .arg(QFontInfo(font()).pixelSize() * 3)
                       .arg(text().toHtmlEscaped());
