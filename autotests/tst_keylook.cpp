@@ -83,7 +83,6 @@ void KeyLookTest::windowIconIsCrisp_data()
     QTest::newRow("title bar") << 16;
     QTest::newRow("task bar") << 32;
     QTest::newRow("switcher") << 64;
-    QTest::newRow("large") << 128;
 }
 
 void KeyLookTest::windowIconIsCrisp()

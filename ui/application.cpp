@@ -18,9 +18,11 @@ Application::Application(int &argc, char **argv)
     // Ties the windows to the installed desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral(MORVADEL_APP_ID));
     // Drawn for each size rather than scaled, so that the icon stays crisp
-    // on a HiDPI screen too.
+    // on a HiDPI screen too. X11 copies every size into each window, so the
+    // 256-pixel one, which only launchers show, stays with the installed
+    // icons.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 }
