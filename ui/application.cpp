@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include "keypress.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
@@ -9,6 +14,31 @@
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    substituteSymbolFace();
+    // Ties the windows to the installed desktop entry (the Wayland app id).
+    setDesktopFileName(QStringLiteral(MORVADEL_APP_ID));
+    // Drawn for each size rather than scaled, so that the icon stays crisp
+    // on a HiDPI screen too. X11 copies every size into each window, so the
+    // 256-pixel one, which only launchers show, stays with the installed
+    // icons.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+}
+
+void Application::substituteSymbolFace()
+{
+    // The symbol face is a Windows font. Where it is missing, fontconfig's
+    // own choice (DejaVu Sans, usually) silently drops the marks it has no
+    // anchor for, such as the grave on m or the caron on q and y; Andika
+    // places every mark the keys type. Windows keeps the real face, and the
+    // name in the text formats stays as it is, so copied text still asks
+    // for it.
+    const QString face = QString::fromUtf16(Keyboard::SymbolFace.data(),
+                                            static_cast<qsizetype>(Keyboard::SymbolFace.size()));
+    if (!QFontDatabase::hasFamily(face))
+        QFont::insertSubstitution(face, SubstituteFace);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -16,9 +16,15 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The font that stands in for the symbol face where the system lacks it.
+    static inline const QString SubstituteFace = QStringLiteral("Andika");
+
     // The title of the error box: the program's name, capitalised.
     static QString title();
     // The error's text as a sentence.
     static QString sentence(const QString &message);
     static void showError(const QString &message);
+
+private:
+    static void substituteSymbolFace();
 };

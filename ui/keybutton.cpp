@@ -2,18 +2,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keybutton.h"
 
+#include "characternames.h"
 #include "key.h"
+#include "keytable.h"
 
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How far the keyboard's captions reach above and below the baseline.
+struct InkBand {
+    qreal above = 0;
+    qreal below = 0;
+};
+
+InkBand captionBand(const QFont &font)
+{
+    // Every key asks with the same font, so one answer is kept.
+    static QString measured;
+    static InkBand band;
+    if (font.key() == measured)
+        return band;
+    const QFontMetricsF metrics(font);
+    band = {};
+    for (const Keyboard::Key &key : Keyboard::KeyTable) {
+        const QRectF ink = metrics.tightBoundingRect(
+            QString::fromUtf16(key.caption.data(), static_cast<qsizetype>(key.caption.size())));
+        band.above = std::max(band.above, -ink.top());
+        band.below = std::max(band.below, ink.bottom());
+    }
+    measured = font.key();
+    return band;
+}
+
+} // namespace
+
 KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     : QAbstractButton(parent)
     , m_number(key.number)
+    , m_code(key.code)
 {
     setObjectName(QStringLiteral("TntButton%1").arg(key.number));
     setText(QString::fromUtf16(key.caption.data(), static_cast<qsizetype>(key.caption.size())));
+    setAccessibleName(CharacterNames::spelledOut(text()));
+    setAccessibleDescription(code());
     // Reached with Tab, but a mouse click leaves the focus where the typing
     // goes.
     setFocusPolicy(Qt::TabFocus);
@@ -23,6 +61,36 @@ KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
 QSize KeyButton::sizeHint() const
 {
     return {30, 30};
+}
+
+QString KeyButton::code() const
+{
+    return QString::fromUtf16(m_code.data(), static_cast<qsizetype>(m_code.size()));
+}
+
+bool KeyButton::event(QEvent *event)
+{
+    // Written on first demand: most keys are never hovered long enough.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty())
+        setToolTip(richToolTip());
+    return QAbstractButton::event(event);
+}
+
+QString KeyButton::richToolTip() const
+{
+    // The caption three times the key's size, in the key's face, then each
+    // code point by name, then what the key types into the code pane,
+    // escaped so that the tooltip shows the code rather than the character.
+    QString tip = QStringLiteral("<p style=\"font-family:'%1'; font-size:%2px; margin:0\">%3</p><table cellpadding=\"2\">")
+                      .arg(font().family().toHtmlEscaped())
+                      .arg(QFontInfo(font()).pixelSize() * 3)
+                      .arg(text().toHtmlEscaped());
+    for (const char32_t c : text().toUcs4()) {
+        tip += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                   .arg(CharacterNames::codePointLabel(c), CharacterNames::name(c).toHtmlEscaped());
+    }
+    tip += QStringLiteral("</table><p>%1 <code>%2</code></p>").arg(tr("HTML:"), code().toHtmlEscaped());
+    return tip;
 }
 
 void KeyButton::paintEvent(QPaintEvent *)
@@ -39,14 +107,19 @@ void KeyButton::paintEvent(QPaintEvent *)
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 
-    // Centred on the line box, not on the ink, so that all keys share one
-    // baseline; a pressed key moves its caption like a push button does.
-    QRect textRect = rect();
+    // All keys share one baseline, placed so that the band from the highest
+    // mark to the lowest of the whole keyboard sits in the middle: centring
+    // the line box instead would push cedillas onto the bottom edge in a
+    // font with a tall line. A pressed key moves its caption like a push
+    // button does.
+    const InkBand band = captionBand(font());
+    QPointF origin((width() - QFontMetricsF(font()).horizontalAdvance(text())) / 2,
+                   std::round((height() - band.above - band.below) / 2 + band.above));
     if (isDown())
-        textRect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        origin += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     p.setPen(palette().color(QPalette::ButtonText));
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextDontClip, text());
+    p.drawText(origin, text());
 }
 
 void KeyButton::keyPressEvent(QKeyEvent *event)

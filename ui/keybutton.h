@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+#include <string_view>
+
 namespace Keyboard {
 struct Key;
 }
@@ -22,9 +24,14 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QString code() const;
+    QString richToolTip() const;
+
     int m_number;
+    std::u16string_view m_code;
 };

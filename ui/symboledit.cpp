@@ -43,7 +43,11 @@ void SymbolEdit::beginUndoStep()
 
 void SymbolEdit::endUndoStep()
 {
+    // What the step changed was noted and faced as it went; the document's
+    // belated report of it must not mark it unfaced again.
+    m_facing = true;
     m_step.endEditBlock();
+    m_facing = false;
     m_step = QTextCursor();
 }
 
@@ -53,7 +57,14 @@ void SymbolEdit::replaceSelection(std::u16string_view text)
     // open undo step; the caret itself is placed once, by moveCaretToEnd(),
     // since every placement scrolls and lays out.
     QTextCursor cursor = textCursor();
-    cursor.insertText(toQString(text));
+    const int position = cursor.selectionStart();
+    const int removed = cursor.selectionEnd() - position;
+    const QString inserted = toQString(text);
+    cursor.insertText(inserted);
+    // Inside an undo step the document reports its changes only when the
+    // step ends: too late for the face that follows in the same step, which
+    // would leave the caption just typed out of it.
+    m_unfaced.change(position, removed, static_cast<int>(inserted.size()));
 }
 
 bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)

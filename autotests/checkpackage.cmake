@@ -1,0 +1,31 @@
+# SPDX-FileCopyrightText: 2026 The morvadel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cmake -DBUILD=<build tree> -DWORK=<scratch dir> -DAPP_ID=<id> -P checkpackage.cmake
+# Makes the Debian package and checks that it installs the program and
+# depends on what it needs to run and to draw the keys.
+file(REMOVE_RECURSE "${WORK}")
+execute_process(COMMAND "${CMAKE_CPACK_COMMAND}" -G DEB -B "${WORK}" --config "${BUILD}/CPackConfig.cmake"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(GLOB deb "${WORK}/*.deb")
+if(NOT result EQUAL 0 OR NOT deb)
+    message(FATAL_ERROR "cpack failed: ${output}")
+endif()
+
+execute_process(COMMAND dpkg-deb -f "${deb}" Package Version Depends OUTPUT_VARIABLE fields COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "${fields}")
+foreach(needed "Package: morvadel\n" "Version: 1\\.0\\.1\\.9\n" "[ ,]libqt6widgets6[ ,(]" "[ ,]libqt6gui6[ ,(]"
+        "[ ,]libqt6core6[ ,(]" "[ ,]fonts-sil-andika(,|$|\n| )")
+    if(NOT fields MATCHES "${needed}")
+        message(FATAL_ERROR "The package's control fields lack ${needed}")
+    endif()
+endforeach()
+
+execute_process(COMMAND dpkg-deb -c "${deb}" OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
+foreach(path ./usr/bin/morvadel ./usr/share/applications/${APP_ID}.desktop
+        ./usr/share/metainfo/${APP_ID}.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+        ./usr/share/icons/hicolor/32x32/apps/${APP_ID}.png)
+    string(FIND "${contents}" " ${path}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "The package lacks ${path}")
+    endif()
+endforeach()

@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keybutton.h"
+#include "keypress.h"
+#include "keytable.h"
+#include "unit1.h"
+#include "widgettest.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// What the keys' font draws: every mark of every caption, where it belongs.
+// MORVADEL_TEST_FONT names a font to stand in for the symbol face instead
+// of the program's own choice, to show that these tests catch a font that
+// drops marks.
+class FontsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keyFontIsTheSubstitute();
+    void captionsHaveEveryGlyph_data() { captions(); }
+    void captionsHaveEveryGlyph();
+    void captionsShowTheirMarks_data() { captions(); }
+    void captionsShowTheirMarks();
+    void differentCaptionsLookDifferent();
+    void typedTextKeepsTheFaceName();
+
+private:
+    static void captions();
+    static QString caption(const Keyboard::Key &key);
+    static QImage render(const QString &text, const QFont &font);
+    static QRect ink(const QImage &image);
+
+    TfrmMorvadel m_window;
+    QFont m_keyFont;
+};
+
+QString FontsTest::caption(const Keyboard::Key &key)
+{
+    return QString::fromUtf16(key.caption.data(), static_cast<qsizetype>(key.caption.size()));
+}
+
+void FontsTest::captions()
+{
+    QTest::addColumn<QString>("caption");
+    for (const Keyboard::Key &key : Keyboard::KeyTable) {
+        if (key.visible)
+            QTest::addRow("key %d", key.number) << caption(key);
+    }
+}
+
+// Black on white, centred in a box with room for any mark.
+QImage FontsTest::render(const QString &text, const QFont &font)
+{
+    const int side = QFontMetrics(font).height() * 3;
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(image.rect(), Qt::AlignCenter, text);
+    return image;
+}
+
+QRect FontsTest::ink(const QImage &image)
+{
+    QRect r;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(line[x]) < 128)
+                r |= QRect(x, y, 1, 1);
+        }
+    }
+    return r;
+}
+
+void FontsTest::initTestCase()
+{
+    const QString face = QString::fromUtf16(Keyboard::SymbolFace.data(),
+                                            static_cast<qsizetype>(Keyboard::SymbolFace.size()));
+    const QString forced = qEnvironmentVariable("MORVADEL_TEST_FONT");
+    if (!forced.isEmpty()) {
+        QFont::removeSubstitutions(face);
+        QFont::insertSubstitution(face, forced);
+    }
+    m_keyFont = m_window.findChild<KeyButton *>(QStringLiteral("TntButton1"))->font();
+    QCOMPARE(m_keyFont.family(), face);
+    if (!forced.isEmpty())
+        QCOMPARE(QFontInfo(m_keyFont).family(), forced);
+}
+
+void FontsTest::keyFontIsTheSubstitute()
+{
+    if (QFontDatabase::hasFamily(m_keyFont.family()))
+        QSKIP("The system has the symbol face itself");
+    QCOMPARE(QFontInfo(m_keyFont).family(), Application::SubstituteFace);
+}
+
+void FontsTest::captionsHaveEveryGlyph()
+{
+    // A glyph from a fallback font would be drawn, but its marks would not
+    // be placed by the key font's anchors.
+    QFETCH(QString, caption);
+    const QRawFont raw = QRawFont::fromFont(m_keyFont);
+    for (const char32_t c : caption.toUcs4())
+        QVERIFY2(raw.supportsCharacter(c), qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
+    for (const quint32 glyph : raw.glyphIndexesForString(caption))
+        QVERIFY(glyph != 0);
+}
+
+void FontsTest::captionsShowTheirMarks()
+{
+    // Each mark of the decomposed caption must add ink on its side of the
+    // bare letter: above it, below it, or after it for a modifier letter.
+    // At four times the key's size a mark is many pixels away from its
+    // letter, so where it went is plain.
+    QFETCH(QString, caption);
+    QFont font = m_keyFont;
+    font.setPixelSize(m_keyFont.pixelSize() * 4);
+
+    const QList<uint> decomposed = caption.normalized(QString::NormalizationForm_D).toUcs4();
+    if (decomposed.size() < 2)
+        QSKIP("No marks");
+    uint base = decomposed.first();
+    const bool marksAbove = std::any_of(decomposed.begin() + 1, decomposed.end(),
+                                        [](uint c) { return QChar::combiningClass(c) == 230; });
+    // The dot of i and j gives way to a mark above.
+    if (marksAbove && base == u'i')
+        base = 0x0131;
+    if (marksAbove && base == u'j')
+        base = 0x0237;
+
+    const QRect letter = ink(render(QString::fromUcs4(reinterpret_cast<const char32_t *>(&base), 1), font));
+    const QImage whole = render(caption, font);
+    QVERIFY(!letter.isEmpty());
+    // A mark belongs on its letter: a font without an anchor for it may
+    // float it a whole line above, out of sight in a key.
+    const int reach = font.pixelSize() / 2;
+    const QRect near = letter.adjusted(-reach, -reach, reach, reach);
+    QVERIFY2(near.contains(ink(whole)), "A mark is off its letter");
+
+    const int slack = letter.width() / 4;
+    auto hasInk = [&whole](const QRect &area) { return !ink(whole.copy(area)).isEmpty(); };
+    for (qsizetype i = 1; i < decomposed.size(); ++i) {
+        const uint mark = decomposed[i];
+        const QString what = QStringLiteral("U+%1").arg(mark, 4, 16, QLatin1Char('0'));
+        const int cls = QChar::combiningClass(mark);
+        if (cls == 230) {
+            const QRect above(letter.left() - slack, near.top(), letter.width() + 2 * slack, reach);
+            QVERIFY2(hasInk(above), qPrintable(what + QStringLiteral(" is not above the letter")));
+        } else if (cls == 202 || cls == 220) {
+            const QRect below(letter.left() - slack, letter.bottom() + 1, letter.width() + 2 * slack, reach);
+            QVERIFY2(hasInk(below), qPrintable(what + QStringLiteral(" is not below the letter")));
+        } else {
+            QCOMPARE(QChar::category(mark), QChar::Letter_Modifier);
+            const QRect after(letter.right() + 1, near.top(), reach, near.height());
+            QVERIFY2(hasInk(after), qPrintable(what + QStringLiteral(" is not after the letter")));
+        }
+    }
+}
+
+void FontsTest::differentCaptionsLookDifferent()
+{
+    // At the size the keys show them.
+    QHash<QByteArray, QString> seen;
+    for (const Keyboard::Key &key : Keyboard::KeyTable) {
+        if (!key.visible)
+            continue;
+        const QImage image = render(caption(key), m_keyFont);
+        const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+        const auto same = seen.constFind(pixels);
+        if (same != seen.cend() && *same != caption(key))
+            QFAIL(qPrintable(QStringLiteral("%1 looks like %2").arg(caption(key), *same)));
+        seen.insert(pixels, caption(key));
+    }
+}
+
+void FontsTest::typedTextKeepsTheFaceName()
+{
+    // The stand-in draws the text, but what is copied still asks for the
+    // symbol face, so that it looks the same where that face exists. The
+    // caption typed last counts as much as the ones before it.
+    auto *symbols = m_window.findChild<QTextEdit *>(QStringLiteral("reSymbols"));
+    for (const int number : {58, 1})
+        QTest::mouseClick(m_window.findChild<KeyButton *>(QStringLiteral("TntButton%1").arg(number)), Qt::LeftButton);
+    QCOMPARE(symbols->toPlainText(), u"m\u0300c"_s);
+
+    const QTextBlock block = symbols->document()->firstBlock();
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat typed = it.fragment().charFormat();
+        QCOMPARE(typed.fontFamilies().toStringList(), QStringList(m_keyFont.family()));
+        QCOMPARE(QFontInfo(typed.font()).family(), QFontInfo(m_keyFont).family());
+    }
+    QTextCursor all(symbols->document());
+    all.select(QTextCursor::Document);
+    const QString copied = QTextDocumentFragment(all).toHtml();
+    QVERIFY2(copied.contains(QStringLiteral("<span style=\" font-family:'%1';\">m\u0300c</span>").arg(m_keyFont.family())),
+             qPrintable(copied));
+}
+
+MORVADEL_TEST_MAIN(FontsTest)
+#include "tst_fonts.moc"

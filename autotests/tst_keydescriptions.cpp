@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keybutton.h"
+#include "keytable.h"
+#include "unit1.h"
+#include "widgettest.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QHash>
+#include <QHelpEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolTip>
+
+using namespace Qt::StringLiterals;
+
+// What the keys tell about themselves: the tooltip a pointer gets and the
+// names a screen reader reads.
+class KeyDescriptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void toolTip_data();
+    void toolTip();
+    void everyCodePointHasAName();
+    void accessibleKey_data();
+    void accessibleKey();
+    void differentCaptionsSoundDifferent();
+    void accessiblePanes_data();
+    void accessiblePanes();
+
+private:
+    KeyButton *key(int number) const;
+    // The tooltip the key shows when the pointer rests on it.
+    static QString hover(KeyButton *key);
+
+    TfrmMorvadel m_window;
+};
+
+KeyButton *KeyDescriptionsTest::key(int number) const
+{
+    return m_window.findChild<KeyButton *>(QStringLiteral("TntButton%1").arg(number));
+}
+
+QString KeyDescriptionsTest::hover(KeyButton *key)
+{
+    const QPoint at = key->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, key->mapToGlobal(at));
+    QCoreApplication::sendEvent(key, &event);
+    return QToolTip::text();
+}
+
+void KeyDescriptionsTest::initTestCase()
+{
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+}
+
+void KeyDescriptionsTest::toolTip_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addRow("plain letter") << 1 << u"c"_s << QStringList{u"U+0063 LATIN SMALL LETTER C"_s, u"HTML: c"_s};
+    // A named entity would turn back into the character if not escaped.
+    QTest::addRow("named entity") << 4 << u"\u00E7"_s
+                                  << QStringList{u"U+00E7 LATIN SMALL LETTER C WITH CEDILLA"_s, u"HTML: &ccedil;"_s};
+    QTest::addRow("three code points")
+        << 9 << u"c\u0327\u02BC"_s
+        << QStringList{u"U+0063 LATIN SMALL LETTER C"_s, u"U+0327 COMBINING CEDILLA"_s,
+                       u"U+02BC MODIFIER LETTER APOSTROPHE"_s, u"HTML: c&#807;&#700;"_s};
+    QTest::addRow("raw quotation mark") << 104 << u"\u2019"_s
+                                        << QStringList{u"U+2019 RIGHT SINGLE QUOTATION MARK"_s, u"HTML: \u2019"_s};
+}
+
+void KeyDescriptionsTest::toolTip()
+{
+    QFETCH(int, number);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, lines);
+    KeyButton *button = key(number);
+    const QString tip = hover(button);
+    QVERIFY(!tip.isEmpty());
+
+    QTextDocument shown;
+    shown.setHtml(tip);
+    const QStringList text = shown.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(text.first(), caption);
+    for (const QString &line : lines) {
+        // Table cells come out one per line.
+        const QString flat = text.mid(1).join(QLatin1Char(' '));
+        QVERIFY2(flat.contains(line), qPrintable(flat));
+    }
+
+    // The caption large, in the key's face.
+    const QTextCharFormat big = shown.firstBlock().begin().fragment().charFormat();
+    QVERIFY(big.font().pixelSize() >= 2 * QFontInfo(button->font()).pixelSize());
+    QCOMPARE(QFontInfo(big.font()).family(), QFontInfo(button->font()).family());
+}
+
+void KeyDescriptionsTest::everyCodePointHasAName()
+{
+    for (const Keyboard::Key &k : Keyboard::KeyTable) {
+        if (!k.visible)
+            continue;
+        const QString tip = hover(key(k.number));
+        const QString caption = QString::fromUtf16(k.caption.data(), static_cast<qsizetype>(k.caption.size()));
+        for (const char32_t c : caption.toUcs4()) {
+            const QString label = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+            QVERIFY2(tip.contains(QStringLiteral("<td>%1</td><td>").arg(label)), qPrintable(tip));
+            QVERIFY2(!tip.contains(QStringLiteral("<td>%1</td><td>%1</td>").arg(label)),
+                     qPrintable(label + QStringLiteral(" has no name")));
+        }
+    }
+}
+
+void KeyDescriptionsTest::accessibleKey_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("plain letter") << 1 << u"c"_s << u"c"_s;
+    QTest::addRow("modifier letter") << 2 << u"c with modifier letter apostrophe"_s << u"c&#700;"_s;
+    QTest::addRow("precomposed") << 4 << u"c with cedilla"_s << u"&ccedil;"_s;
+    QTest::addRow("two marks") << 9 << u"c with cedilla and modifier letter apostrophe"_s << u"c&#807;&#700;"_s;
+    QTest::addRow("mark on precomposed") << 52 << u"r with cedilla and acute accent"_s << u"&#343;&#769;"_s;
+    QTest::addRow("capital") << 64 << u"capital i with acute"_s << u"&Iacute;"_s;
+    QTest::addRow("letter without decomposition") << 70 << u"l with stroke and acute accent"_s
+                                                  << u"&#322;&#769;"_s;
+    QTest::addRow("punctuation") << 104 << u"right single quotation mark"_s << u"\u2019"_s;
+}
+
+void KeyDescriptionsTest::accessibleKey()
+{
+    QFETCH(int, number);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(key(number));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+void KeyDescriptionsTest::differentCaptionsSoundDifferent()
+{
+    QHash<QString, QString> captionOf;
+    for (const Keyboard::Key &k : Keyboard::KeyTable) {
+        if (!k.visible)
+            continue;
+        const QString caption = QString::fromUtf16(k.caption.data(), static_cast<qsizetype>(k.caption.size()));
+        const QString name = QAccessible::queryAccessibleInterface(key(k.number))->text(QAccessible::Name);
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(name, name.toLower());
+        QCOMPARE(captionOf.value(name, caption), caption);
+        captionOf.insert(name, caption);
+    }
+}
+
+void KeyDescriptionsTest::accessiblePanes_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("symbol pane") << u"reSymbols"_s << u"Symbols"_s;
+    QTest::addRow("code pane") << u"reNumbers"_s << u"HTML code"_s;
+}
+
+void KeyDescriptionsTest::accessiblePanes()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, name);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(m_window.findChild<QWidget *>(objectName));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(accessible->textInterface());
+}
+
+MORVADEL_TEST_MAIN(KeyDescriptionsTest)
+#include "tst_keydescriptions.moc"

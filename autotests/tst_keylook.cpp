@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keybutton.h"
+#include "keytable.h"
+#include "unit1.h"
+#include "widgettest.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+// How the window and its keys look on the screen at hand; run once at the
+// ordinary pixel ratio and once at twice it.
+class KeyLookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowScales();
+    void windowIconIsCrisp_data();
+    void windowIconIsCrisp();
+    void captionsAreNotClipped_data();
+    void captionsAreNotClipped();
+    void pressedKeyLooksPressed();
+
+private:
+    KeyButton *key(int number) const;
+    // The box around the caption's pixels, in device pixels.
+    static QRect ink(const QImage &image);
+    // The same size but for a pixel: shading behind the caption may shift
+    // the edge of its ink.
+    static bool sameSize(const QRect &a, const QRect &b);
+
+    TfrmMorvadel m_window;
+    qreal m_ratio = 1;
+};
+
+KeyButton *KeyLookTest::key(int number) const
+{
+    return m_window.findChild<KeyButton *>(QStringLiteral("TntButton%1").arg(number));
+}
+
+QRect KeyLookTest::ink(const QImage &image)
+{
+    // Darker than any part of the key's bevel: only the caption's pixels.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QRect r;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (qGray(line[x]) < 96)
+                r |= QRect(x, y, 1, 1);
+        }
+    }
+    return r;
+}
+
+bool KeyLookTest::sameSize(const QRect &a, const QRect &b)
+{
+    return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
+}
+
+void KeyLookTest::initTestCase()
+{
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+    m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    QCOMPARE(m_window.devicePixelRatio(), m_ratio);
+}
+
+void KeyLookTest::windowScales()
+{
+    QCOMPARE(m_window.size(), TfrmMorvadel::ClientSize);
+    const QPixmap shot = m_window.grab();
+    QCOMPARE(shot.size(), TfrmMorvadel::ClientSize * m_ratio);
+    QCOMPARE(key(1)->grab().size(), key(1)->size() * m_ratio);
+}
+
+void KeyLookTest::windowIconIsCrisp_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("title bar") << 16;
+    QTest::newRow("task bar") << 32;
+    QTest::newRow("switcher") << 64;
+}
+
+void KeyLookTest::windowIconIsCrisp()
+{
+    // Drawn for the device pixels, not scaled up from a smaller picture.
+    QFETCH(int, size);
+    const QPixmap icon = m_window.windowIcon().pixmap(QSize(size, size), m_ratio);
+    const int pixels = qRound(size * m_ratio);
+    QCOMPARE(icon.size(), QSize(pixels, pixels));
+    QImage drawn(QStringLiteral(":/icons/%1.png").arg(pixels));
+    QVERIFY(!drawn.isNull());
+    drawn.setDevicePixelRatio(icon.devicePixelRatio());
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    QCOMPARE(icon.toImage().convertToFormat(format), drawn.convertToFormat(format));
+}
+
+void KeyLookTest::captionsAreNotClipped_data()
+{
+    QTest::addColumn<int>("number");
+    for (const Keyboard::Key &k : Keyboard::KeyTable) {
+        if (k.visible)
+            QTest::addRow("key %d", k.number) << k.number;
+    }
+}
+
+void KeyLookTest::captionsAreNotClipped()
+{
+    // The caption on the key must have all the ink the caption has when
+    // drawn with room to spare, and keep off the key's edge.
+    QFETCH(int, number);
+    KeyButton *button = key(number);
+    const QRect onKey = ink(button->grab().toImage());
+    QVERIFY(!onKey.isEmpty());
+
+    QImage free(button->size() * 3 * m_ratio, QImage::Format_RGB32);
+    free.setDevicePixelRatio(m_ratio);
+    free.fill(Qt::white);
+    {
+        QPainter p(&free);
+        p.setFont(button->font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(QPoint(), button->size() * 3), Qt::AlignCenter, button->text());
+    }
+    const QRect alone = ink(free);
+    QVERIFY2(sameSize(onKey, alone),
+             qPrintable(QStringLiteral("%1x%2 on the key, %3x%4 alone")
+                            .arg(onKey.width())
+                            .arg(onKey.height())
+                            .arg(alone.width())
+                            .arg(alone.height())));
+    const QRect inside(QPoint(), button->size() * m_ratio);
+    QVERIFY(inside.adjusted(1, 1, -1, -1).contains(onKey));
+}
+
+void KeyLookTest::pressedKeyLooksPressed()
+{
+    KeyButton *button = key(29);
+    const QImage up = button->grab().toImage();
+    QTest::mousePress(button, Qt::LeftButton);
+    QVERIFY(button->isDown());
+    const QImage down = button->grab().toImage();
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QVERIFY(!button->isDown());
+    QVERIFY(down != up);
+    // Moved, perhaps, but whole.
+    QVERIFY(sameSize(ink(down), ink(up)));
+    QVERIFY(button->grab().toImage() != down);
+}
+
+MORVADEL_TEST_MAIN(KeyLookTest)
+#include "tst_keylook.moc"

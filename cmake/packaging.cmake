@@ -1,0 +1,23 @@
+# SPDX-FileCopyrightText: 2026 The morvadel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# `cpack -G DEB` in the build tree makes a Debian package of what
+# `cmake --install` puts in place.
+set(CPACK_PACKAGE_NAME morvadel)
+set(CPACK_PACKAGE_VENDOR "The morvadel developers")
+set(CPACK_PACKAGE_CONTACT "The morvadel developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Each key types its letter, marks and all, into the symbol pane and its\nHTML character references into the code pane.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The Qt and ICU libraries, as dpkg-shlibdeps finds them in the binary, and
+# the font that draws the keys' marks where the symbol face is missing.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-sil-andika)
+
+include(CPack)
