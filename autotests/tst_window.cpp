@@ -79,6 +79,7 @@ private slots:
     void splitterDrag();
     void splitterReopens();
     void splitterLineAndEscape();
+    void splitterDragEndsWithWindowSwitch();
 
     void selectionHidesWhenUnfocused_data();
     void selectionHidesWhenUnfocused();
@@ -137,6 +138,7 @@ void TestWindow::window()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!m_window->windowIcon().isNull());
     QVERIFY(m_window->windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(bar()->cursor().shape(), Qt::SizeVerCursor);
 }
 
 void TestWindow::bounds_data()
@@ -381,6 +383,28 @@ void TestWindow::splitterLineAndEscape()
     QCOMPARE(codes()->height(), 129);
     dragBar(-40, true);
     QCOMPARE(codes()->height(), 129);
+}
+
+// Another window taken to the front mid-drag calls the drag off: its
+// release goes elsewhere, and the keyboard must not stay with the bar.
+void TestWindow::splitterDragEndsWithWindowSwitch()
+{
+    QWidget *b = bar();
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(100, 1));
+    QTest::mouseMove(b, QPoint(100, -40));
+    QCOMPARE(QWidget::keyboardGrabber(), b);
+
+    QWidget other;
+    other.setGeometry(800, 100, 100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(100, -40));
+    QCOMPARE(codes()->height(), 89);
 }
 
 void TestWindow::selectionHidesWhenUnfocused_data()

@@ -96,6 +96,16 @@ void Splitter::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+bool Splitter::event(QEvent *event)
+{
+    // Switching to another window mid-drag means the release may never
+    // come here; the drag is called off rather than left holding the
+    // keyboard.
+    if (event->type() == QEvent::WindowDeactivate && isDragging())
+        endDrag();
+    return QWidget::event(event);
+}
+
 void Splitter::showLine(int height)
 {
     if (!m_line)
