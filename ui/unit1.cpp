@@ -36,7 +36,9 @@ QFont pixelFont(const QString &family, int pixels)
 // still replaces it, but stops showing it: with the focus elsewhere a
 // highlight would suggest the wrong pane. The text control paints the
 // selection from the Inactive group while unfocused, and a highlight with no
-// brush at all makes it leave the text as it is, in the text's own colours.
+// brush at all makes it draw the selected text in its own colours. Only a
+// background colour of the text's own (from pasted rich text) stays
+// hidden until the selection goes.
 void hideSelectionWhenUnfocused(QWidget *pane)
 {
     QPalette palette = pane->palette();
