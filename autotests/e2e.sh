@@ -285,6 +285,23 @@ copy_all
 copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
 check "code pane" "$codes" "$copied_codes"
 check "code pane decodes to the symbol text" "$captions" "$(decode_html <<<"$copied_codes")"
+
+# Undo and redo with the keys a user presses: the last click is one step
+# in each pane.
+last_caption=${keys[-2]} last_code=${keys[-1]}
+xdotool key --clearmodifiers ctrl+z
+copy_all
+check "code pane after Ctrl+Z" "${codes%"$last_code"}" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+xdotool key --clearmodifiers ctrl+shift+z
+copy_all
+check "code pane after Ctrl+Shift+Z" "$codes" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+xdotool key --clearmodifiers ctrl+z
+copy_all
+check "symbol pane after Ctrl+Z" "${captions%"$last_caption"}" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+xdotool key --clearmodifiers ctrl+shift+z
+copy_all
+check "symbol pane after Ctrl+Shift+Z" "$captions" "$(xclip -selection clipboard -o -t UTF8_STRING)"
 close
 
 # --- -geometry moves the window, and does not resize it.
