@@ -55,7 +55,9 @@ bool Application::notify(QObject *receiver, QEvent *event)
 
 QString Application::title()
 {
-    const QString name = applicationName();
+    // Named after the executable up to its first full stop, as a program
+    // that set no title of its own would be.
+    const QString name = applicationName().section(QLatin1Char('.'), 0, 0);
     return name.left(1).toUpper() + name.mid(1).toLower();
 }
 

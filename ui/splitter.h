@@ -2,28 +2,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSplitter>
+#include <QPointer>
+#include <QWidget>
 
-// The bar between the two panes. Dragging it resizes the lower pane, which
-// never gets smaller than a line or two unless it is closed altogether;
-// the upper pane keeps at least as much. The panes only move when the
-// mouse is released, and Esc calls the drag off.
-class Splitter : public QSplitter
+class QRubberBand;
+
+// The bar between the two panes. Dragging it sets the height of the pane
+// below, which never gets smaller than a line or two unless it is closed
+// altogether; the pane above keeps at least as much and takes what is left.
+// While the mouse is held a line shows where the bar will go; the panes
+// only move on release, and Esc calls the drag off.
+class Splitter : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr int MinimumPane = 30;
+    static constexpr int Thickness = 3;
 
-    explicit Splitter(QWidget *parent = nullptr);
+    Splitter(QWidget *above, QWidget *below, QWidget *parent = nullptr);
 
-    // Where the bar would go for a drag that puts its top at `y`, as the
-    // height of the upper pane: clamped, or snapped shut at the bottom.
-    int clampedPosition(int y) const;
-    void showDragLine(int position) { setRubberBand(position); }
-    void hideDragLine() { setRubberBand(-1); }
-    void moveBar(int position);
+    // The height the pane below would get for a drag that puts the bar's
+    // top at `y` (in the parent's coordinates): clamped, or 0 for shut.
+    int clampedHeight(int y) const;
+    // Gives the pane below `height` pixels; 0 closes it.
+    void setLowerHeight(int height);
+    int lowerHeight() const;
+
+    bool isDragging() const { return m_height >= 0; }
 
 protected:
-    QSplitterHandle *createHandle() override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    int heightFor(const QMouseEvent *event) const;
+    void showLine(int height);
+    void endDrag();
+
+    QWidget *m_above;
+    QWidget *m_below;
+    QPointer<QRubberBand> m_line;
+    int m_grabOffset = 0;
+    int m_height = -1; // what the pane below gets on release; -1 when not dragging
 };

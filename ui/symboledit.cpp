@@ -8,6 +8,8 @@
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,21 +105,18 @@ void SymbolEdit::setWholeTextFace(std::u16string_view faceName)
 // so that text already in the face keeps its layout and costs no undo.
 void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, const QString &family)
 {
+    // The spans are gathered first and merged afterwards: merging splits and
+    // joins the document's fragments, which would pull them out from under
+    // a fragment iterator still walking the block.
     QTextDocument *doc = document();
-    QTextCursor cursor(doc);
-    auto merge = [&](int from, int to) {
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(face);
-    };
-
+    std::vector<std::pair<int, int>> spans;
     for (QTextBlock block = doc->findBlock(begin); block.isValid() && block.position() < end; block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int from = std::max(begin, fragment.position());
             const int to = std::min(end, fragment.position() + fragment.length());
             if (from < to && !hasFace(fragment.charFormat(), family))
-                merge(from, to);
+                spans.emplace_back(from, to);
         }
         // The character that ends a paragraph belongs to the text too: its
         // format is what the next line starts typing in, and what an empty
@@ -125,7 +124,14 @@ void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, cons
         const int separator = block.position() + block.length() - 1;
         const QTextBlock next = block.next();
         if (next.isValid() && separator >= begin && separator < end && !hasFace(next.charFormat(), family))
-            merge(separator, separator + 1);
+            spans.emplace_back(separator, separator + 1);
+    }
+
+    QTextCursor cursor(doc);
+    for (const auto &[from, to] : spans) {
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(face);
     }
 }
 

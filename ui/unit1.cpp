@@ -10,6 +10,7 @@
 #include "symboledit.h"
 
 #include <QFrame>
+#include <QPalette>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,15 +22,28 @@ constexpr int GridMargin = 3;
 constexpr int VowelColumn = 15;
 constexpr int VowelGap = 6;
 constexpr int PanelHeight = 157;
-constexpr int SymbolPaneHeight = 95;
 constexpr int CodePaneHeight = 89;
-constexpr int SplitterHeight = 3;
 
 QFont pixelFont(const QString &family, int pixels)
 {
     QFont font(family);
     font.setPixelSize(pixels);
     return font;
+}
+
+// A pane that loses the focus keeps its selection, since a key click
+// still replaces it, but stops showing it: with the focus elsewhere a
+// highlight would suggest the wrong pane. The text control paints the
+// selection from the Inactive group while unfocused, and a highlight with no
+// brush at all makes it draw the selected text in its own colours. Only a
+// background colour of the text's own (from pasted rich text) stays
+// hidden until the selection goes.
+void hideSelectionWhenUnfocused(QWidget *pane)
+{
+    QPalette palette = pane->palette();
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::NoBrush);
+    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
+    pane->setPalette(palette);
 }
 
 QPoint keyPosition(const Keyboard::Key &key)
@@ -45,8 +59,8 @@ TfrmMorvadel::TfrmMorvadel(QWidget *parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_reSymbols(new SymbolEdit)
-    , m_Splitter1(new Splitter)
     , m_reNumbers(new CodeEdit)
+    , m_Splitter1(new Splitter(m_reSymbols, m_reNumbers))
     , m_Panel1(new QFrame)
 {
     setObjectName(QStringLiteral("frmMorvadel"));
@@ -62,19 +76,14 @@ TfrmMorvadel::TfrmMorvadel(QWidget *parent)
     m_reSymbols->setFont(keyFont);
     m_reSymbols->setMinimumHeight(Splitter::MinimumPane);
     m_reSymbols->setAccessibleName(tr("Symbols"));
-
-    m_reNumbers->setObjectName(QStringLiteral("reNumbers"));
-    m_reNumbers->setMinimumHeight(Splitter::MinimumPane);
-    m_reNumbers->setAccessibleName(tr("HTML code"));
+    hideSelectionWhenUnfocused(m_reSymbols);
 
     m_Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    m_Splitter1->setHandleWidth(SplitterHeight);
-    m_Splitter1->addWidget(m_reSymbols);
-    m_Splitter1->addWidget(m_reNumbers);
-    m_Splitter1->setCollapsible(1, true);
-    m_Splitter1->setStretchFactor(0, 1);
-    m_Splitter1->setStretchFactor(1, 0);
-    m_Splitter1->setSizes({SymbolPaneHeight, CodePaneHeight});
+
+    m_reNumbers->setObjectName(QStringLiteral("reNumbers"));
+    m_reNumbers->setFixedHeight(CodePaneHeight);
+    m_reNumbers->setAccessibleName(tr("HTML code"));
+    hideSelectionWhenUnfocused(m_reNumbers);
 
     m_Panel1->setObjectName(QStringLiteral("Panel1"));
     m_Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -82,10 +91,14 @@ TfrmMorvadel::TfrmMorvadel(QWidget *parent)
     m_Panel1->setFixedHeight(PanelHeight);
     m_Panel1->setFont(keyFont);
 
+    // The panel, the code pane and the bar keep their heights; the symbol
+    // pane takes what is left.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_Splitter1, 1);
+    layout->addWidget(m_reSymbols, 1);
+    layout->addWidget(m_Splitter1);
+    layout->addWidget(m_reNumbers);
     layout->addWidget(m_Panel1);
 
     buildKeys();

@@ -31,8 +31,8 @@ private:
     void buildKeys();
 
     SymbolEdit *m_reSymbols;
-    Splitter *m_Splitter1;
     CodeEdit *m_reNumbers;
+    Splitter *m_Splitter1;
     QFrame *m_Panel1;
     std::array<KeyButton *, 110> m_keys{};
 };

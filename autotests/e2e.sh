@@ -1,0 +1,318 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The morvadel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The program as a user meets it: started on a display of its own with a
+# real window manager, every key clicked with the mouse where it shows, and
+# both panes read back through the system clipboard.
+#
+# Usage: e2e.sh path/to/morvadel
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+# Not resolved through links: the program is named after the name it was
+# started by.
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+for tool in Xvfb openbox xdotool xclip xprop xwininfo perl; do
+    command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+check() { # what expected actual
+    if [ "$2" == "$3" ]; then echo "ok: $1"; else fail "$1"$'\n  expected: '"$2"$'\n  actual:   '"$3"; fi
+}
+# Polls a command until it succeeds, for up to 5 seconds.
+wait_for() {
+    local _
+    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+    return 1
+}
+
+# A display of our own: Xvfb picks a free number and tells us which.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wait_for test -s "$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+wait_for xprop -root || { echo "Xvfb did not start" >&2; exit 1; }
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# The client list comes last in openbox's start-up; a window mapped before
+# that may never be managed.
+wait_for sh -c "xprop -root _NET_CLIENT_LIST | grep -q 'window id'" \
+    || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
+
+# The keys as users see them, caption and code, in key order.
+keys=(
+    'c' 'c'
+    'cʼ' 'c&#700;'
+    'cʰ' 'c&#688;'
+    'ç' '&ccedil;'
+    'x' 'x'
+    'ċ' '&#267;'
+    'ċʼ' '&#267;&#700;'
+    'ċʰ' '&#267;&#688;'
+    'çʼ' 'c&#807;&#700;'
+    'xʼ' 'x&#700;'
+    'č' '&#269;'
+    'čʼ' '&#269;&#700;'
+    'čʰ' '&#269;&#688;'
+    's' 's'
+    'x̧' 'x&#807;'
+    'k' 'k'
+    'kʼ' 'k&#700;'
+    'kʰ' 'k&#688;'
+    'š' '&#353;'
+    'x̧ʼ' 'x&#807;&#700;'
+    'ķ' '&#311;'
+    'ķʼ' '&#311;&#700;'
+    'ķʰ' '&#311;&#688;'
+    'ş' '&#351;'
+    'g' 'g'
+    'q' 'q'
+    'qʼ' 'q&#700;'
+    'qʰ' 'q&#688;'
+    'q̌' 'q&#780;'
+    'ġ' '&#289;'
+    'j' 'j'
+    'ǰ' '&#496;'
+    'h' 'h'
+    'ḩ' 'h&#807;'
+    'ğ' '&#287;'
+    'p' 'p'
+    'pʼ' 'p&#700;'
+    'pʰ' 'p&#688;'
+    'b' 'b'
+    'd' 'd'
+    't' 't'
+    'tʼ' 't&#700;'
+    'tʰ' 't&#688;'
+    'ţ' '&#355;'
+    'ḑ' 'd&#807;'
+    'z' 'z'
+    'ż' '&#380;'
+    'ž' '&#382;'
+    'z' 'z'
+    'ƶ' '&#438;'
+    'ŗ' '&#343;'
+    'ŗ́' '&#343;&#769;'
+    'ŗ̀' '&#343;&#768;'
+    'r' 'r'
+    'ř' '&#345;'
+    'm' 'm'
+    'ḿ' 'm&#769;'
+    'm̀' 'm&#768;'
+    'l' 'l'
+    'ļ' '&#316;'
+    'n' 'n'
+    'ń' '&#324;'
+    'ǹ' 'n&#768;'
+    'Í' '&Iacute;'
+    'ł' '&#322;'
+    'ņ' '&#326;'
+    'ņ́' '&#326;&#769;'
+    'ņ̀' '&#326;&#768;'
+    'Ì' '&Igrave;'
+    'ł́' '&#322;&#769;'
+    'f' 'f'
+    'v' 'v'
+    'w' 'w'
+    'y' 'y'
+    'y̌' 'y&#780;'
+    'a' 'a'
+    'ä' '&auml;'
+    'â' '&acirc;'
+    'à' '&agrave;'
+    'á' '&aacute;'
+    'i' 'i'
+    'ï' '&iuml;'
+    'î' '&icirc;'
+    'ì' '&igrave;'
+    'í' '&iacute;'
+    'o' 'o'
+    'ö' '&ouml;'
+    'ô' '&ocirc;'
+    'ò' '&ograve;'
+    'ó' '&oacute;'
+    'e' 'e'
+    'ë' '&euml;'
+    'ê' '&ecirc;'
+    'è' '&egrave;'
+    'é' '&eacute;'
+    'u' 'u'
+    'ü' '&uuml;'
+    'û' '&ucirc;'
+    'ù' '&ugrave;'
+    'ú' '&uacute;'
+    'ÿ' '&yuml;'
+    'ø' '&oslash;'
+    '¯' '&macr;'
+    '’' '’'
+)
+captions=
+codes=
+for ((i = 0; i < ${#keys[@]}; i += 2)); do
+    captions+=${keys[i]}
+    codes+=${keys[i + 1]}
+done
+
+window=
+started=
+start() {
+    "$program" "$@" >"$work/program.log" 2>&1 &
+    started=$!
+    pids+=("$started")
+    wait_for xdotool search --onlyvisible --name Ithkuil || true
+    window=$(xdotool search --onlyvisible --name Ithkuil 2>/dev/null | head -1 || true)
+    [ -n "$window" ] || { echo "no window" >&2; cat "$work/program.log" >&2; exit 1; }
+    # The window manager frames the window after mapping it.
+    wait_for sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ="
+}
+# The client area's top-left corner on the screen, as "X Y".
+client_origin() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+# The frame's top-left corner: where the program asked the window to go.
+frame_origin() {
+    local x y l t
+    read -r x y < <(client_origin)
+    read -r l _ t _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - l)) $((y - t))"
+}
+close() {
+    # Alt+F4 asks the window to close, as the title bar's button does.
+    xdotool windowactivate --sync "$window" key alt+F4
+    local _
+    for _ in $(seq 100); do kill -0 "$started" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$started" 2>/dev/null; then
+        fail "closing the window ends the program"
+        kill "$started"
+    fi
+    wait "$started" && echo "ok: closing the window ends the program" || fail "exit status $?"
+}
+# What the clipboard holds once the window has answered Ctrl+A Ctrl+C:
+# a marker owns the clipboard first, so that old contents never pass for new.
+copy_all() {
+    local marker="morvadel-marker-$RANDOM$RANDOM"
+    printf %s "$marker" | xclip -selection clipboard -i
+    wait_for sh -c "[ \"\$(xclip -selection clipboard -o)\" = '$marker' ]"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    local _
+    for _ in $(seq 100); do
+        [ "$(xclip -selection clipboard -o 2>/dev/null)" != "$marker" ] && return 0
+        sleep 0.05
+    done
+    fail "the window copied nothing"
+    return 1
+}
+# HTML character references and tags off, characters left.
+decode_html() {
+    perl -CS -0777 -pe '
+        s/.*<!--StartFragment-->(.*)<!--EndFragment-->.*/$1/s;
+        s/<[^>]*>//g;
+        my %named = (ccedil => 0xE7, Iacute => 0xCD, Igrave => 0xCC, auml => 0xE4, acirc => 0xE2,
+                     agrave => 0xE0, aacute => 0xE1, iuml => 0xEF, icirc => 0xEE, igrave => 0xEC,
+                     iacute => 0xED, ouml => 0xF6, ocirc => 0xF4, ograve => 0xF2, oacute => 0xF3,
+                     euml => 0xEB, ecirc => 0xEA, egrave => 0xE8, eacute => 0xE9, uuml => 0xFC,
+                     ucirc => 0xFB, ugrave => 0xF9, uacute => 0xFA, yuml => 0xFF, oslash => 0xF8,
+                     macr => 0xAF, nbsp => 0xA0, quot => 0x22, apos => 0x27, lt => 0x3C, gt => 0x3E);
+        s/&#x([0-9a-fA-F]+);/chr(hex $1)/ge;
+        s/&#([0-9]+);/chr($1)/ge;
+        s/&([a-zA-Z]+);/exists $named{$1} ? chr($named{$1}) : "&$1;"/ge;
+        s/&amp;/&/g;'
+}
+
+# --- Where the window goes, and that it stays the size it was drawn for.
+start
+check "window title" "Виртуальная клавиатура Ithkuil" \
+    "$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')"
+check "designed position" "94 201" "$(frame_origin)"
+check "client size" "672x344" "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" && echo "ok: 32x32 icon" || fail "no 32x32 icon"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q "minimum size: 672 by 344" <<<"$hints" && grep -q "maximum size: 672 by 344" <<<"$hints" \
+    && echo "ok: size hints fix the size" || fail "size hints: $hints"
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+for action in MINIMIZE CLOSE; do
+    grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" && echo "ok: can $action" || fail "cannot $action: $actions"
+done
+for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+    grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" && fail "can $action: $actions" || echo "ok: cannot $action"
+done
+xdotool windowsize "$window" 900 700
+sleep 0.2
+check "size after a resize request" "672x344" \
+    "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
+
+# --- Every visible key, clicked where it shows.
+read -r cx cy < <(client_origin)
+panel_y=187
+# A pause after each release, as a hand makes: the toolkit folds pointer
+# motion together, and a move straight after a release can carry the
+# release off the key.
+clicks=()
+for ((n = 1; n <= 104; n++)); do
+    c=$(((n - 1) / 5))
+    r=$(((n - 1) % 5))
+    if ((c < 15)); then x=$((3 + 30 * c)); else x=$((459 + 30 * (c - 15))); fi
+    clicks+=(mousemove $((cx + x + 15)) $((cy + panel_y + 3 + 30 * r + 15)) mousedown 1 mouseup 1 sleep 0.05)
+done
+xdotool "${clicks[@]}"
+
+# The focus is back in the symbol pane after every click.
+copy_all
+check "symbol pane, as text" "$captions" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+html=$(xclip -selection clipboard -o -t text/html)
+check "symbol pane, as HTML, read as text" "$captions" "$(decode_html <<<"$html")"
+grep -q "font-family:'Lucida Sans Unicode'" <<<"$html" && echo "ok: HTML names the face" \
+    || fail "HTML does not name the face: $html"
+
+xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+copy_all
+copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
+check "code pane" "$codes" "$copied_codes"
+check "code pane decodes to the symbol text" "$captions" "$(decode_html <<<"$copied_codes")"
+
+# Undo and redo with the keys a user presses: the last click is one step
+# in each pane.
+last_caption=${keys[-2]} last_code=${keys[-1]}
+xdotool key --clearmodifiers ctrl+z
+copy_all
+check "code pane after Ctrl+Z" "${codes%"$last_code"}" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+xdotool key --clearmodifiers ctrl+shift+z
+copy_all
+check "code pane after Ctrl+Shift+Z" "$codes" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+xdotool key --clearmodifiers ctrl+z
+copy_all
+check "symbol pane after Ctrl+Z" "${captions%"$last_caption"}" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+xdotool key --clearmodifiers ctrl+shift+z
+copy_all
+check "symbol pane after Ctrl+Shift+Z" "$captions" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+close
+
+# --- -geometry moves the window, and does not resize it.
+start -geometry 500x500+300+150
+check "position from -geometry" "300 150" "$(frame_origin)"
+check "client size with -geometry" "672x344" \
+    "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
+close
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all checks passed"

@@ -1,0 +1,574 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window as its user drives it: where everything is, where the focus
+// goes, the bar between the panes, undo, copying, and errors.
+
+#include "application.h"
+#include "keytable.h"
+#include "rangeerror.h"
+#include "unit1.h"
+#include "widgettest.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRubberBand>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString caption(int number)
+{
+    const std::u16string_view c = Keyboard::keyAt(number).caption;
+    return QString::fromUtf16(c.data(), static_cast<qsizetype>(c.size()));
+}
+
+QString code(int number)
+{
+    const std::u16string_view c = Keyboard::keyAt(number).code;
+    return QString::fromUtf16(c.data(), static_cast<qsizetype>(c.size()));
+}
+
+// Whether any pixel of the image is the colour.
+bool contains(const QImage &image, QColor colour)
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void bounds_data();
+    void bounds();
+    void keyPlaces_data();
+    void keyPlaces();
+    void keysCarryTheirCaptionsAndHiddenOnesStayHidden();
+    void fonts();
+
+    void focusStartsInSymbolPane();
+    void tabOrder();
+    void tabAndEnterInPanes_data();
+    void tabAndEnterInPanes();
+    void focusedKeyIsPressed_data();
+    void focusedKeyIsPressed();
+    void clickLeavesFocusInSymbolPane();
+
+    void splitterDrag_data();
+    void splitterDrag();
+    void splitterReopens();
+    void splitterLineAndEscape();
+    void splitterDragEndsWithWindowSwitch();
+
+    void selectionHidesWhenUnfocused_data();
+    void selectionHidesWhenUnfocused();
+
+    void eachClickIsOneUndoStep();
+    void copyFromSymbolPane();
+
+    void errorTitle_data();
+    void errorTitle();
+    void errorBox();
+
+private:
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *w = m_window->findChild<T *>(QLatin1String(name));
+        Q_ASSERT(w);
+        return w;
+    }
+    QAbstractButton *key(int number) const
+    {
+        return m_window->findChild<QAbstractButton *>(QStringLiteral("TntButton%1").arg(number));
+    }
+    QTextEdit *symbols() const { return child<QTextEdit>("reSymbols"); }
+    QPlainTextEdit *codes() const { return child<QPlainTextEdit>("reNumbers"); }
+    QWidget *bar() const { return child<QWidget>("Splitter1"); }
+    void click(int number) { QTest::mouseClick(key(number), Qt::LeftButton); }
+    void dragBar(int dy, bool cancel = false);
+
+    std::unique_ptr<TfrmMorvadel> m_window;
+};
+
+void TestWindow::init()
+{
+    m_window = std::make_unique<TfrmMorvadel>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestWindow::cleanup()
+{
+    m_window.reset();
+}
+
+void TestWindow::window()
+{
+    QCOMPARE(m_window->objectName(), QStringLiteral("frmMorvadel"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Виртуальная клавиатура Ithkuil"));
+    QCOMPARE(m_window->size(), QSize(672, 344));
+    QCOMPARE(m_window->minimumSize(), QSize(672, 344));
+    QCOMPARE(m_window->maximumSize(), QSize(672, 344));
+    QCOMPARE(m_window->pos(), QPoint(94, 201));
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!m_window->windowIcon().isNull());
+    QVERIFY(m_window->windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(bar()->cursor().shape(), Qt::SizeVerCursor);
+}
+
+void TestWindow::bounds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("reSymbols") << u"reSymbols"_s << QRect(0, 0, 672, 95);
+    QTest::newRow("Splitter1") << u"Splitter1"_s << QRect(0, 95, 672, 3);
+    QTest::newRow("reNumbers") << u"reNumbers"_s << QRect(0, 98, 672, 89);
+    QTest::newRow("Panel1") << u"Panel1"_s << QRect(0, 187, 672, 157);
+}
+
+void TestWindow::bounds()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    auto *w = m_window->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), m_window.get());
+    QCOMPARE(w->geometry(), bounds);
+}
+
+void TestWindow::keyPlaces_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QRect>("bounds"); // in the panel
+    QTest::newRow("first") << 1 << QRect(3, 3, 30, 30);
+    QTest::newRow("foot of column 0") << 5 << QRect(3, 123, 30, 30);
+    QTest::newRow("column 1") << 7 << QRect(33, 33, 30, 30);
+    QTest::newRow("last consonant") << 75 << QRect(423, 123, 30, 30);
+    QTest::newRow("first vowel, past the gap") << 76 << QRect(459, 3, 30, 30);
+    QTest::newRow("column 16") << 82 << QRect(489, 33, 30, 30);
+    QTest::newRow("last visible") << 104 << QRect(609, 93, 30, 30);
+    QTest::newRow("hidden, column 21") << 110 << QRect(639, 123, 30, 30);
+}
+
+void TestWindow::keyPlaces()
+{
+    QFETCH(int, number);
+    QFETCH(QRect, bounds);
+    QAbstractButton *k = key(number);
+    QVERIFY(k);
+    QCOMPARE(k->parentWidget(), child<QWidget>("Panel1"));
+    QCOMPARE(k->geometry(), bounds);
+}
+
+void TestWindow::keysCarryTheirCaptionsAndHiddenOnesStayHidden()
+{
+    const QList<QAbstractButton *> all = child<QWidget>("Panel1")->findChildren<QAbstractButton *>();
+    QCOMPARE(all.size(), Keyboard::KeyCount);
+    for (int n = 1; n <= Keyboard::KeyCount; ++n) {
+        QAbstractButton *k = key(n);
+        QVERIFY2(k, qPrintable(QString::number(n)));
+        QCOMPARE(k->text(), caption(n));
+        QCOMPARE(k->isVisible(), n <= 104);
+        QCOMPARE(k->isVisibleTo(m_window.get()), n <= 104);
+    }
+}
+
+void TestWindow::fonts()
+{
+    for (QWidget *w : {static_cast<QWidget *>(symbols()), static_cast<QWidget *>(key(1)), static_cast<QWidget *>(key(104))}) {
+        QCOMPARE(w->font().family(), QStringLiteral("Lucida Sans Unicode"));
+        QCOMPARE(w->font().pixelSize(), 21);
+    }
+    QCOMPARE(m_window->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(m_window->font().pixelSize(), 11);
+    QCOMPARE(codes()->font(), m_window->font());
+}
+
+void TestWindow::focusStartsInSymbolPane()
+{
+    QCOMPARE(QApplication::focusWidget(), symbols());
+}
+
+void TestWindow::tabOrder()
+{
+    QStringList expected{u"reSymbols"_s};
+    for (int n = 1; n <= 104; ++n)
+        expected << QStringLiteral("TntButton%1").arg(n);
+    expected << u"reNumbers"_s << u"reSymbols"_s;
+
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, expected);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), codes());
+}
+
+void TestWindow::tabAndEnterInPanes_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("symbols") << u"reSymbols"_s << u"TntButton1"_s;
+    QTest::newRow("codes") << u"reNumbers"_s << u"reSymbols"_s;
+}
+
+// Tab always moves on, in both panes; Enter is a line break in both.
+void TestWindow::tabAndEnterInPanes()
+{
+    QFETCH(QString, pane);
+    QFETCH(QString, next);
+    auto *w = m_window->findChild<QAbstractScrollArea *>(pane);
+    w->setFocus();
+    QTest::keyClicks(w, u"ab"_s);
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClicks(w, u"c"_s);
+    QTest::keyClick(w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    const QString text = pane == u"reSymbols" ? symbols()->toPlainText() : codes()->toPlainText();
+    QCOMPARE(text, u"ab\nc"_s);
+}
+
+void TestWindow::focusedKeyIsPressed_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestWindow::focusedKeyIsPressed()
+{
+    QFETCH(int, qtKey);
+    key(9)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(key(9), Qt::Key(qtKey));
+    QTRY_COMPARE(codes()->toPlainText(), code(9));
+    QCOMPARE(symbols()->toPlainText(), caption(9));
+    QCOMPARE(QApplication::focusWidget(), symbols());
+}
+
+void TestWindow::clickLeavesFocusInSymbolPane()
+{
+    codes()->setFocus();
+    click(2);
+    QCOMPARE(QApplication::focusWidget(), symbols());
+    QCOMPARE(symbols()->toPlainText(), caption(2));
+    QCOMPARE(codes()->toPlainText(), code(2));
+}
+
+// Drags the bar by `dy` with the mouse, as a user would: press, move in
+// steps, release; or Esc before the release.
+void TestWindow::dragBar(int dy, bool cancel)
+{
+    QWidget *b = bar();
+    const QPoint start(b->width() / 2, 1);
+    QTest::mousePress(b, Qt::LeftButton, {}, start);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(b, start + QPoint(0, dy * i / steps));
+    if (cancel)
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, start + QPoint(0, dy));
+}
+
+void TestWindow::splitterDrag_data()
+{
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("codeHeight"); // 0: shut
+    QTest::newRow("up a little") << -40 << 129;
+    QTest::newRow("up to the limit") << -65 << 154;
+    QTest::newRow("up past the limit") << -300 << 154;
+    QTest::newRow("down a little") << 20 << 69;
+    QTest::newRow("down to the minimum") << 59 << 30;
+    QTest::newRow("down past the minimum") << 60 << 0;
+    QTest::newRow("down past the window") << 400 << 0;
+}
+
+void TestWindow::splitterDrag()
+{
+    QFETCH(int, dy);
+    QFETCH(int, codeHeight);
+    dragBar(dy);
+
+    const int panesAndBar = 187;
+    const int codeVisibleHeight = codes()->isVisible() ? codes()->height() : 0;
+    QCOMPARE(codeVisibleHeight, codeHeight);
+    QCOMPARE(symbols()->height(), panesAndBar - 3 - codeHeight);
+    QCOMPARE(bar()->y(), symbols()->height());
+    QCOMPARE(child<QWidget>("Panel1")->geometry(), QRect(0, 187, 672, 157));
+    if (codeHeight > 0)
+        QCOMPARE(codes()->y(), bar()->y() + 3);
+}
+
+void TestWindow::splitterReopens()
+{
+    codes()->setFocus();
+    dragBar(200);
+    QVERIFY(codes()->isHidden());
+    QCOMPARE(bar()->geometry(), QRect(0, 184, 672, 3));
+    // The shut pane takes no focus: Tab goes from the last key to the top.
+    QCOMPARE(QApplication::focusWidget(), symbols());
+    key(104)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(key(104), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), symbols());
+    // Clicks still go on collecting codes while it is shut.
+    click(1);
+
+    dragBar(-15); // less than the minimum: stays shut
+    QVERIFY(codes()->isHidden());
+    dragBar(-100);
+    QVERIFY(codes()->isVisible());
+    QCOMPARE(codes()->geometry(), QRect(0, 87, 672, 100));
+    QCOMPARE(codes()->toPlainText(), code(1));
+}
+
+void TestWindow::splitterLineAndEscape()
+{
+    QWidget *b = bar();
+    const QPoint start(100, 1);
+    QTest::mousePress(b, Qt::LeftButton, {}, start);
+    QTest::mouseMove(b, start + QPoint(0, -30));
+    QTest::mouseMove(b, start + QPoint(0, -50));
+
+    // The panes stay put while the line shows where the bar would go.
+    QCOMPARE(codes()->height(), 89);
+    QRubberBand *line = nullptr;
+    for (QRubberBand *r : m_window->findChildren<QRubberBand *>())
+        if (r->isVisible())
+            line = r;
+    QVERIFY(line);
+    QCOMPARE(line->geometry(), QRect(0, 45, 672, 3));
+    QTest::mouseMove(b, start + QPoint(0, -500));
+    QCOMPARE(line->geometry(), QRect(0, 30, 672, 3));
+
+    // Esc reaches the bar though the focus is in a pane.
+    QCOMPARE(QApplication::focusWidget(), symbols());
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!line->isVisible());
+    QTest::mouseRelease(b, Qt::LeftButton, {}, start + QPoint(0, -500));
+    QCOMPARE(codes()->height(), 89);
+    QCOMPARE(symbols()->height(), 95);
+    // Esc went to the bar, not to the pane.
+    QVERIFY(symbols()->toPlainText().isEmpty());
+
+    // And a cancelled drag leaves the next one working.
+    dragBar(-40);
+    QCOMPARE(codes()->height(), 129);
+    dragBar(-40, true);
+    QCOMPARE(codes()->height(), 129);
+}
+
+// Another window taken to the front mid-drag calls the drag off: its
+// release goes elsewhere, and the keyboard must not stay with the bar.
+void TestWindow::splitterDragEndsWithWindowSwitch()
+{
+    QWidget *b = bar();
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(100, 1));
+    QTest::mouseMove(b, QPoint(100, -40));
+    QCOMPARE(QWidget::keyboardGrabber(), b);
+
+    QWidget other;
+    other.setGeometry(800, 100, 100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(100, -40));
+    QCOMPARE(codes()->height(), 89);
+}
+
+void TestWindow::selectionHidesWhenUnfocused_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("symbols") << u"reSymbols"_s << u"c\u02BC\u00E7 abc"_s;
+    // A highlight could be "hidden" by painting selected text in the plain
+    // text colour; that would still show on text of another colour.
+    QTest::newRow("symbols, coloured") << u"reSymbols"_s
+                                       << u"<span style='color:#c00000'>red</span> plain"_s;
+    QTest::newRow("codes") << u"reNumbers"_s << u"c&#700;&ccedil;"_s;
+}
+
+void TestWindow::selectionHidesWhenUnfocused()
+{
+    QFETCH(QString, pane);
+    QFETCH(QString, html);
+    auto *w = m_window->findChild<QAbstractScrollArea *>(pane);
+    QWidget *other = pane == u"reSymbols" ? static_cast<QWidget *>(codes()) : symbols();
+    auto setSelected = [&](bool all) {
+        if (auto *rich = qobject_cast<QTextEdit *>(w)) {
+            QTextCursor c = rich->textCursor();
+            c.movePosition(QTextCursor::End);
+            if (all)
+                c.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+            rich->setTextCursor(c);
+        } else {
+            auto *plain = qobject_cast<QPlainTextEdit *>(w);
+            QTextCursor c = plain->textCursor();
+            c.movePosition(QTextCursor::End);
+            if (all)
+                c.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+            plain->setTextCursor(c);
+        }
+    };
+    if (auto *rich = qobject_cast<QTextEdit *>(w))
+        rich->setHtml(html);
+    else
+        qobject_cast<QPlainTextEdit *>(w)->setPlainText(html);
+
+    other->setFocus();
+    setSelected(false);
+    const QImage unselected = w->grab().toImage();
+    setSelected(true);
+    const QImage hidden = w->grab().toImage();
+    QCOMPARE(hidden, unselected);
+
+    // The selection is still there, and shows again with the focus.
+    w->setFocus();
+    const QColor highlight = w->palette().color(QPalette::Active, QPalette::Highlight);
+    QVERIFY(contains(w->grab().toImage(), highlight));
+}
+
+void TestWindow::eachClickIsOneUndoStep()
+{
+    const QString face = QStringLiteral("Lucida Sans Unicode");
+    QTest::keyClicks(symbols(), u"ab"_s);
+    click(2);
+    click(9);
+    click(104);
+    QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2) + caption(9) + caption(104));
+
+    QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2) + caption(9));
+    QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2));
+    QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(symbols()->toPlainText(), u"ab"_s);
+    // Undoing the insert undid its re-face with it: the typed text is back
+    // in the pane's own font settings, not in the face.
+    QTextCursor first(symbols()->document());
+    first.movePosition(QTextCursor::NextCharacter);
+    const QTextCharFormat typed = first.charFormat();
+    QVERIFY(!typed.hasProperty(QTextFormat::FontFamilies) && !typed.hasProperty(QTextFormat::FontFamily));
+
+    QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2));
+    QCOMPARE(first.charFormat().fontFamilies().toStringList(), QStringList(face));
+
+    codes()->setFocus();
+    QTest::keyClick(codes(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(codes()->toPlainText(), code(2) + code(9));
+    QTest::keyClick(codes(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(codes()->toPlainText(), code(2));
+    QTest::keyClick(codes(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(codes()->toPlainText(), code(2) + code(9));
+}
+
+void TestWindow::copyFromSymbolPane()
+{
+    click(2);
+    click(64);
+    QTest::keyClick(symbols(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(symbols(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->text(), caption(2) + caption(64));
+    QVERIFY(copied->hasHtml());
+    QVERIFY2(copied->html().contains(u"Lucida Sans Unicode"_s), qPrintable(copied->html()));
+
+    // Pasting it into the code pane brings the characters only.
+    codes()->setFocus();
+    QTest::keyClick(codes(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(codes(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(codes()->toPlainText(), caption(2) + caption(64));
+}
+
+void TestWindow::errorTitle_data()
+{
+    QTest::addColumn<QString>("applicationName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << u"morvadel"_s << u"Morvadel"_s;
+    QTest::newRow("capitals") << u"MorVadel"_s << u"Morvadel"_s;
+    QTest::newRow("extension") << u"MORVADEL.EXE"_s << u"Morvadel"_s;
+    QTest::newRow("two stops") << u"morvadel.1.bin"_s << u"Morvadel"_s;
+}
+
+void TestWindow::errorTitle()
+{
+    QFETCH(QString, applicationName);
+    QFETCH(QString, title);
+    const QString saved = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(applicationName);
+    const QString got = Application::title();
+    QCoreApplication::setApplicationName(saved);
+    QCOMPARE(got, title);
+}
+
+// An error escaping a handler is shown, and the program goes on.
+void TestWindow::errorBox()
+{
+    const QString saved = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(u"morvadel"_s);
+    auto restore = qScopeGuard([&] { QCoreApplication::setApplicationName(saved); });
+
+    QPushButton failing(u"fail"_s, m_window.get());
+    failing.show();
+    int thrown = 0;
+    connect(&failing, &QAbstractButton::clicked, &failing, [&] {
+        ++thrown;
+        if (thrown == 1)
+            throw Keyboard::RangeError();
+        throw std::runtime_error("Disk full.");
+    });
+
+    QStringList seen;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &closer, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen << box->windowTitle() + u'|' + box->text() + u'|' + QString::number(box->icon());
+            box->accept();
+        }
+    });
+    closer.start(10);
+
+    QTest::mouseClick(&failing, Qt::LeftButton);
+    QTest::mouseClick(&failing, Qt::LeftButton);
+    const QString critical = QString::number(QMessageBox::Critical);
+    QCOMPARE(seen, QStringList({u"Morvadel|Range check error.|"_s + critical, u"Morvadel|Disk full.|"_s + critical}));
+
+    click(1);
+    QCOMPARE(symbols()->toPlainText(), caption(1));
+}
+
+MORVADEL_TEST_MAIN(TestWindow)
+#include "tst_window.moc"
