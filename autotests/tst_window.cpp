@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QHash>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -66,6 +67,7 @@ private slots:
     void keyPlaces();
     void keysCarryTheirCaptionsAndHiddenOnesStayHidden();
     void fonts();
+    void everyCaptionShowsAndLooksItsOwn();
 
     void focusStartsInSymbolPane();
     void tabOrder();
@@ -207,6 +209,33 @@ void TestWindow::fonts()
     QCOMPARE(m_window->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(m_window->font().pixelSize(), 11);
     QCOMPARE(codes()->font(), m_window->font());
+}
+
+// What the keys look like on this system's fonts: a caption drawn as
+// nothing, or as the same box as another, cannot be told apart.
+void TestWindow::everyCaptionShowsAndLooksItsOwn()
+{
+    QHash<QByteArray, QString> seen; // picture -> caption
+    QAbstractButton *probe = key(1);
+    const QString saved = probe->text();
+    probe->setText(QString());
+    const QImage blank = probe->grab().toImage();
+    probe->setText(saved);
+
+    QStringList problems;
+    for (int n = 1; n <= 104; ++n) {
+        const QImage image = key(n)->grab().toImage();
+        if (image == blank) {
+            problems << QStringLiteral("key %1 is blank").arg(n);
+            continue;
+        }
+        const QByteArray bytes(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+        const auto it = seen.constFind(bytes);
+        if (it != seen.constEnd() && *it != caption(n))
+            problems << QStringLiteral("key %1 (%2) looks like %3").arg(n).arg(caption(n), *it);
+        seen.insert(bytes, caption(n));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
 }
 
 void TestWindow::focusStartsInSymbolPane()
