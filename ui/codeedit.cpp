@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codeedit.h"
 
+#include "longrunguard.h"
+
 #include <QTextCursor>
 
 CodeEdit::CodeEdit(QWidget *parent)
@@ -11,6 +13,7 @@ CodeEdit::CodeEdit(QWidget *parent)
     // Codes have no spaces to break at; a long run of them still wraps,
     // since the pane has no scroll bars to reach the rest.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    new LongRunGuard(document());
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -2,12 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "symboledit.h"
 
+#include "application.h"
+#include "longrunguard.h"
+#include "pastedtext.h"
 #include "symboldocument.h"
 
+#include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +31,7 @@ SymbolEdit::SymbolEdit(QWidget *parent)
     setTabChangesFocus(true);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    new LongRunGuard(document());
     // Everything typed, pasted, dropped, undone or redone may bring text in
     // another face; remember where, so that a key press re-faces only that.
     connect(document(), &QTextDocument::contentsChange, this, &SymbolEdit::noteChange);
@@ -43,7 +50,11 @@ void SymbolEdit::beginUndoStep()
 
 void SymbolEdit::endUndoStep()
 {
+    // The document reports an edit block's changes only when it closes,
+    // after the step has faced them; replaceSelection() has noted them.
+    m_facing = true;
     m_step.endEditBlock();
+    m_facing = false;
     m_step = QTextCursor();
 }
 
@@ -53,7 +64,11 @@ void SymbolEdit::replaceSelection(std::u16string_view text)
     // open undo step; the caret itself is placed once, by moveCaretToEnd(),
     // since every placement scrolls and lays out.
     QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int removed = cursor.selectionEnd() - start;
     cursor.insertText(toQString(text));
+    if (!m_facing)
+        m_unfaced.change(start, removed, cursor.position() - start);
 }
 
 bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
@@ -93,12 +108,10 @@ void SymbolEdit::setWholeTextFace(std::u16string_view faceName)
 void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, const QString &family)
 {
     QTextDocument *doc = document();
-    QTextCursor cursor(doc);
-    auto merge = [&](int from, int to) {
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(face);
-    };
+    // Collected first and merged afterwards: merging splits and joins the
+    // fragments, and a block's fragment iterator does not survive that.
+    std::vector<std::pair<int, int>> spans;
+    auto merge = [&](int from, int to) { spans.emplace_back(from, to); };
 
     for (QTextBlock block = doc->findBlock(begin); block.isValid() && block.position() < end; block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
@@ -116,6 +129,12 @@ void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, cons
         if (next.isValid() && separator >= begin && separator < end && !hasFace(next.charFormat(), family))
             merge(separator, separator + 1);
     }
+    QTextCursor cursor(doc);
+    for (const auto &[from, to] : spans) {
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(face);
+    }
 }
 
 void SymbolEdit::moveCaretToEnd()
@@ -129,4 +148,26 @@ void SymbolEdit::noteChange(int position, int removed, int added)
 {
     if (!m_facing)
         m_unfaced.change(position, removed, added);
+}
+
+bool SymbolEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !isReadOnly() && PastedText::canTake(source);
+}
+
+void SymbolEdit::insertFromMimeData(const QMimeData *source)
+{
+    const PastedText pasted(source);
+    if (pasted.isTooLong()) {
+        QMessageBox::warning(this, Application::title(),
+                             tr("The text is too long to paste here: more than %L1 characters.")
+                                 .arg(PastedText::MostCharacters));
+        return;
+    }
+    if (pasted.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    pasted.insert(cursor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
