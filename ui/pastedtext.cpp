@@ -154,4 +154,10 @@ void PastedText::insert(QTextCursor &cursor) const
             cursor.insertText(run.text);
     }
     cursor.endEditBlock();
+    closeUndoStep(*cursor.document());
+}
+
+void PastedText::closeUndoStep(QTextDocument &document)
+{
+    document.setModified(false);
 }

@@ -56,6 +56,7 @@ void SymbolEdit::endUndoStep()
     m_step.endEditBlock();
     m_facing = false;
     m_step = QTextCursor();
+    PastedText::closeUndoStep(*document());
 }
 
 void SymbolEdit::replaceSelection(std::u16string_view text)
