@@ -9,6 +9,8 @@
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The error box is titled after the program, whatever its file is called.
+    setApplicationName(QStringLiteral("morvadel"));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
