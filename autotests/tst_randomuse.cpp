@@ -196,19 +196,13 @@ void RandomUse::randomOperationsMatchTheModel()
     auto replaceSelection = [](const QString &text, const Selection &c, const QString &with) {
         return QString(text).replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), with);
     };
-    auto randomCursor = [&](QPlainTextEdit *plain, QTextEdit *rich) {
-        QTextDocument *doc = plain ? plain->document() : rich->document();
-        QTextCursor c(doc);
-        const int last = doc->characterCount() - 1;
+    auto select = [&](auto *pane) {
+        QTextCursor c(pane->document());
+        const int last = pane->document()->characterCount() - 1;
         c.setPosition(random.bounded(last + 1));
         c.setPosition(random.bounded(last + 1), QTextCursor::KeepAnchor);
-        if (plain) {
-            plain->setFocus();
-            plain->setTextCursor(c);
-        } else {
-            rich->setFocus();
-            rich->setTextCursor(c);
-        }
+        pane->setFocus();
+        pane->setTextCursor(c);
     };
 
     for (step = 0; step < operations; ++step) {
@@ -273,9 +267,9 @@ void RandomUse::randomOperationsMatchTheModel()
         } else if (dice < 75) {
             what = QStringLiteral("selecting");
             if (random.bounded(3) == 0)
-                randomCursor(codes, nullptr);
+                select(codes);
             else
-                randomCursor(nullptr, symbols);
+                select(symbols);
         } else if (dice < 80) {
             const QString text = randomText(12, true);
             what = QStringLiteral("pasting \"%1\"").arg(text);
