@@ -16,6 +16,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QUrl>
+#include <QScopeGuard>
+#include <QFile>
 
 #include <memory>
 
@@ -234,14 +238,101 @@ void HostilePaste::hostileInput()
 
 void HostilePaste::richTextKeepsOnlyCharactersAndLooks()
 {
+    KeyboardWindow w;
+    w.click(1);
+    auto data = std::make_unique<QMimeData>();
+    data->setHtml(QStringLiteral("<p><b style=\"font-size:30px; color:#800000\">Bold</b> "
+                                 "<a href=\"http://192.0.2.1/\" title=\"tip\">link</a><img src=\"x.png\"/></p>"
+                                 "<table><tr><td>one</td><td><i>two</i></td></tr></table>"));
+    bringIn(w.symbols(), std::move(data), Route::Paste);
+
+    // The table's cells come in as lines, the image not at all.
+    QCOMPARE(w.symbolText().left(18), QStringLiteral("cBold link\none\ntwo"));
+    QTextDocument *doc = w.symbols()->document();
+    QCOMPARE(doc->rootFrame()->childFrames().size(), 0);
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            QVERIFY(!format.isImageFormat());
+            QVERIFY(!format.isAnchor());
+            QVERIFY(format.anchorHref().isEmpty());
+            QVERIFY(format.toolTip().isEmpty());
+            if (it.fragment().text() == u"Bold") {
+                QCOMPARE(format.fontWeight(), int(QFont::Bold));
+                QCOMPARE(format.property(QTextFormat::FontPixelSize).toInt(), 30);
+                QCOMPARE(format.foreground().color(), QColor(0x80, 0, 0));
+            }
+            if (it.fragment().text() == u"two")
+                QVERIFY(format.fontItalic());
+        }
+    }
 }
 
 void HostilePaste::controlCharactersArriveAsTheyAre()
 {
+    // Nothing typed before is lost, and the characters come in unchanged
+    // but for line ends, which become lines, and the marks that would pose
+    // as embedded objects or frames.
+    KeyboardWindow w;
+    w.click(1);
+    QString expected = allControlCharacters();
+    expected.remove(QChar(0xFFFC)).remove(QChar(0xFDD0)).remove(QChar(0xFDD1));
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QChar::ParagraphSeparator, u'\n');
+    bringIn(w.symbols(), mimeData({}, {}, allControlCharacters()), Route::Paste);
+    QCOMPARE(w.symbolText(), u'c' + expected);
 }
 
 void HostilePaste::nothingNamedIsOpened()
 {
+#ifdef Q_OS_LINUX
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char *name : {"probe.png", "probe.css", "probe.html"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("p { color: red }");
+    }
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { close(watch); });
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN | IN_ACCESS) >= 0);
+
+    const QString url = QUrl::fromLocalFile(dir.path()).toString();
+    const QString html =
+        QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1/probe.css\"/>"
+                       "<style>@import url(%1/probe.css); b { background-image: url(%1/probe.png) }</style></head>"
+                       "<body background=\"%1/probe.png\"><img src=\"%1/probe.png\"/><img src=\"%2/probe.png\"/>"
+                       "<b>x</b><a href=\"%1/probe.html\">link</a><img src=\"qrc:/probe.png\"/>"
+                       "<img src=\"http://127.0.0.1:9/probe.png\"/>"
+                       "<table background=\"%1/probe.png\"><tr><td style=\"background-image:url(%1/probe.png)\">"
+                       "cell</td></tr></table></body></html>")
+            .arg(url, dir.path());
+
+    KeyboardWindow w;
+    w.click(1);
+    for (const Route route : {Route::Paste, Route::Drop}) {
+        auto rich = std::make_unique<QMimeData>();
+        rich->setHtml(html);
+        bringIn(w.symbols(), std::move(rich), route);
+        // A file dropped from a file manager comes in as its name.
+        auto file = std::make_unique<QMimeData>();
+        file->setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("probe.html")))});
+        bringIn(w.symbols(), std::move(file), route);
+    }
+    w.click(2);
+    w.symbols()->undo();
+    w.symbols()->redo();
+    w.window().grab();
+    QCoreApplication::processEvents();
+
+    QVERIFY(w.symbolText().contains(QStringLiteral("probe.html")));
+    char events[4096];
+    QCOMPARE(read(watch, events, sizeof events), ssize_t(-1));
+#else
+    QSKIP("Needs inotify to see files being opened");
+#endif
 }
 
 MORVADEL_TEST_MAIN(HostilePaste)

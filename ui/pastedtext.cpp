@@ -87,7 +87,7 @@ QTextCharFormat PastedText::characterLook(const QTextCharFormat &format)
     // Sizes and weights that no font can have would only make Qt complain
     // each time the text is drawn.
     for (const QTextFormat::Property size : {QTextFormat::FontPointSize, QTextFormat::FontPixelSize}) {
-        if (look.hasProperty(size) && !(look.doubleProperty(size) > 0))
+        if (look.hasProperty(size) && !(look.property(size).toDouble() > 0))
             look.clearProperty(size);
     }
     if (look.hasProperty(QTextFormat::FontWeight))
