@@ -73,9 +73,11 @@ void LongSession::hundredThousandClicks()
             expected += u'\n';
         }
         if (i % 97 == 0) {
-            // Taken back and done again.
+            // Taken back and done again; Qt leaves the caret where the step
+            // changed the text last, and the user goes back to the end.
             w.symbols()->undo();
             w.symbols()->redo();
+            w.symbols()->moveCursor(QTextCursor::End);
         }
         if (i % ClicksPerText == 0) {
             QCOMPARE(w.symbolText(), expected);
