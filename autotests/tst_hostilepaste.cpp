@@ -22,6 +22,7 @@
 #include <QFile>
 
 #include <memory>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <sys/inotify.h>
@@ -123,6 +124,37 @@ bool wholeTextInFace(const QTextDocument &document, const QString &face)
     return true;
 }
 
+struct Case {
+    const char *name;
+    QString format;
+    QByteArray bytes;
+    QString text;
+    bool refused = false;
+};
+
+std::vector<Case> hostileCases()
+{
+    const QString plain = QStringLiteral("text/plain");
+    const QString html = QStringLiteral("text/html");
+    const QByteArray invalidUtf8("\xC3\x28 \xA0\xA1 \xE2\x28\xA1 \xF0\x90\x28\xBC \xF8\xA1\xA1\xA1\xA1 \xFF\xFE"
+                                 " \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82");
+    QString marks = QStringLiteral("a");
+    for (int i = 0; i < 5000; ++i)
+        marks += QChar(char16_t(0x0300 + i % 0x70));
+
+    return {
+        {"1M-character line", plain, repeated("ithkuil\xC5\xA1\xC4\x8D", 1'000'000), {}},
+        {"20 MB of lines", plain, repeated("The quick brown fox jumps over the lazy dog, \xC3\xA7\xC4\x8D\xC5\xA1.\n",
+                                           20'000'000), {}, true},
+        {"combining marks", {}, {}, marks},
+        {"control and bidi", {}, {}, allControlCharacters()},
+        {"invalid UTF-8 text", plain, invalidUtf8, {}},
+        {"invalid UTF-8 html", html, invalidUtf8, {}},
+        {"rich html", html, richHtml(), {}},
+        {"nested html", html, nestedHtml(300), {}},
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -134,6 +166,8 @@ class HostilePaste : public QObject
 private slots:
     void hostileInput_data();
     void hostileInput();
+    void hostileTextInTheCodePane_data();
+    void hostileTextInTheCodePane();
     void richTextKeepsOnlyCharactersAndLooks();
     void controlCharactersArriveAsTheyAre();
     void nothingNamedIsOpened();
@@ -147,33 +181,7 @@ void HostilePaste::hostileInput_data()
     QTest::addColumn<Route>("route");
     QTest::addColumn<bool>("refused");
 
-    const QString plain = QStringLiteral("text/plain");
-    const QString html = QStringLiteral("text/html");
-    const QByteArray invalidUtf8("\xC3\x28 \xA0\xA1 \xE2\x28\xA1 \xF0\x90\x28\xBC \xF8\xA1\xA1\xA1\xA1 \xFF\xFE"
-                                 " \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82");
-    QString marks = QStringLiteral("a");
-    for (int i = 0; i < 5000; ++i)
-        marks += QChar(char16_t(0x0300 + i % 0x70));
-
-    struct Case {
-        const char *name;
-        QString format;
-        QByteArray bytes;
-        QString text;
-        bool refused = false;
-    };
-    const Case cases[] = {
-        {"1M-character line", plain, repeated("ithkuil\xC5\xA1\xC4\x8D", 1'000'000), {}},
-        {"20 MB of lines", plain, repeated("The quick brown fox jumps over the lazy dog, \xC3\xA7\xC4\x8D\xC5\xA1.\n",
-                                           20'000'000), {}, true},
-        {"combining marks", {}, {}, marks},
-        {"control and bidi", {}, {}, allControlCharacters()},
-        {"invalid UTF-8 text", plain, invalidUtf8, {}},
-        {"invalid UTF-8 html", html, invalidUtf8, {}},
-        {"rich html", html, richHtml(), {}},
-        {"nested html", html, nestedHtml(300), {}},
-    };
-    for (const Case &c : cases) {
+    for (const Case &c : hostileCases()) {
         QTest::addRow("%s, pasted", c.name) << c.format << c.bytes << c.text << Route::Paste << c.refused;
         QTest::addRow("%s, dropped", c.name) << c.format << c.bytes << c.text << Route::Drop << c.refused;
     }
@@ -233,6 +241,60 @@ void HostilePaste::hostileInput()
     QCOMPARE(w.codeText(), codes + QStringLiteral("c&#700;"));
     QVERIFY(wholeTextInFace(*w.symbols()->document(), QStringLiteral("Lucida Sans Unicode")));
     QCOMPARE(w.symbols()->textCursor().position(), w.symbols()->document()->characterCount() - 1);
+    QCOMPARE(w.window().focusWidget(), w.symbols());
+}
+
+void HostilePaste::hostileTextInTheCodePane_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    for (const Case &c : hostileCases()) {
+        if (c.format.isEmpty() || c.format == u"text/plain")
+            QTest::newRow(c.name) << c.format << c.bytes << c.text;
+    }
+}
+
+// The code pane takes plain text only, the toolkit's own way; it must still
+// answer a click at once, whatever was pasted.
+void HostilePaste::hostileTextInTheCodePane()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+
+    KeyboardWindow w;
+    for (int key : {1, 2, 3})
+        w.click(key);
+    const QString symbols = w.symbolText();
+    const QString before = w.codeText();
+    QTextCursor caret = w.codes()->textCursor();
+    caret.setPosition(1);
+    w.codes()->setTextCursor(caret);
+    w.codes()->setFocus();
+
+    QElapsedTimer timer;
+    timer.start();
+    QGuiApplication::clipboard()->setMimeData(mimeData(format, bytes, text).release());
+    QTest::keyClick(w.codes(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    qInfo("brought in: %lld ms", timer.restart());
+    const QString pasted = w.codeText();
+    QVERIFY(pasted.startsWith(before.left(1)));
+    QVERIFY(pasted.endsWith(before.mid(1)));
+    QVERIFY(pasted.size() > before.size());
+    QCOMPARE(w.symbolText(), symbols);
+
+    const int at = w.codes()->textCursor().position();
+    timer.restart();
+    w.click(2);
+    w.window().repaint();
+    QCoreApplication::processEvents();
+    const qint64 clickTime = timer.elapsed();
+    qInfo("click: %lld ms", clickTime);
+    QVERIFY2(clickTime < 1000, qPrintable(QStringLiteral("a click took %1 ms").arg(clickTime)));
+    QCOMPARE(w.codeText(), QString(pasted).insert(at, QStringLiteral("c&#700;")));
+    QCOMPARE(w.symbolText(), symbols + QStringLiteral(u"c\u02BC"));
     QCOMPARE(w.window().focusWidget(), w.symbols());
 }
 
