@@ -46,7 +46,7 @@ private slots:
 void LongSession::hundredThousandClicks()
 {
     const int Clicks = qEnvironmentVariableIntValue("MORVADEL_LONG_CLICKS") > 0 ? qEnvironmentVariableIntValue("MORVADEL_LONG_CLICKS") : 100000;
-    constexpr int ClicksPerText = 500; // then the text is copied out and cleared
+    constexpr int ClicksPerText = 250; // then the text is copied out and cleared
     KeyboardWindow w;
     QRandomGenerator random(7);
     std::vector<int> keys;
