@@ -95,8 +95,14 @@ void LongSession::hundredThousandClicks()
     const double end = residentMiB();
     qInfo("%d clicks in %lld ms; resident memory %.1f MiB after %d clicks, %.1f MiB at the end", Clicks,
           timer.elapsed(), settled, 2 * ClicksPerText, end);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer holds freed memory back to catch its later use, so the
+    // resident size says nothing here; its leak check at exit does instead.
+    Q_UNUSED(end)
+#else
     if (settled > 0)
         QVERIFY2(end - settled < 64, "memory keeps growing");
+#endif
 }
 
 MORVADEL_TEST_MAIN(LongSession)
