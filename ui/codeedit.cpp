@@ -3,7 +3,7 @@
 #include "codeedit.h"
 
 #include "longrunguard.h"
-#include "pastedtext.h"
+#include "undostep.h"
 
 #include <QTextCursor>
 
@@ -27,6 +27,6 @@ void CodeEdit::replaceSelection(std::u16string_view text)
     cursor.beginEditBlock();
     cursor.insertText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
     cursor.endEditBlock();
-    PastedText::closeUndoStep(*document());
+    closeUndoStep(*document());
     setTextCursor(cursor);
 }

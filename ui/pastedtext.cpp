@@ -3,6 +3,7 @@
 #include "pastedtext.h"
 
 #include "symboldocument.h"
+#include "undostep.h"
 
 #include <QBrush>
 #include <QMimeData>
@@ -155,9 +156,4 @@ void PastedText::insert(QTextCursor &cursor) const
     }
     cursor.endEditBlock();
     closeUndoStep(*cursor.document());
-}
-
-void PastedText::closeUndoStep(QTextDocument &document)
-{
-    document.setModified(false);
 }

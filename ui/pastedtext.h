@@ -9,7 +9,6 @@
 
 class QMimeData;
 class QTextCursor;
-class QTextDocument;
 
 // What a paste or a drop may bring into the symbol pane: characters and
 // the formats of characters, nothing else. Images, embedded objects,
@@ -34,12 +33,6 @@ public:
     static constexpr qsizetype MostHtml = 4 * MostCharacters;
     // Replaces the cursor's selection, as one undo step.
     void insert(QTextCursor &cursor) const;
-
-    // Keeps what is typed next out of the undo step just made. Qt lets a
-    // typed character join an edit block that ended in an insertion, but
-    // never while the document counts as unmodified; nothing here reads
-    // that flag otherwise, since nothing is ever saved.
-    static void closeUndoStep(QTextDocument &document);
 
     // The part of a format that describes a character's look.
     static QTextCharFormat characterLook(const QTextCharFormat &format);

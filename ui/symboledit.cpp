@@ -6,6 +6,7 @@
 #include "longrunguard.h"
 #include "pastedtext.h"
 #include "symboldocument.h"
+#include "undostep.h"
 
 #include <QMessageBox>
 #include <QTextBlock>
@@ -56,7 +57,7 @@ void SymbolEdit::endUndoStep()
     m_step.endEditBlock();
     m_facing = false;
     m_step = QTextCursor();
-    PastedText::closeUndoStep(*document());
+    closeUndoStep(*document());
 }
 
 void SymbolEdit::replaceSelection(std::u16string_view text)
@@ -68,8 +69,7 @@ void SymbolEdit::replaceSelection(std::u16string_view text)
     const int start = cursor.selectionStart();
     const int removed = cursor.selectionEnd() - start;
     cursor.insertText(toQString(text));
-    if (!m_facing)
-        m_unfaced.change(start, removed, cursor.position() - start);
+    m_unfaced.change(start, removed, cursor.position() - start);
 }
 
 bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
