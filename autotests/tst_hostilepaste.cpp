@@ -152,6 +152,10 @@ std::vector<Case> hostileCases()
         {"invalid UTF-8 html", html, invalidUtf8, {}},
         {"rich html", html, richHtml(), {}},
         {"nested html", html, nestedHtml(300), {}},
+        {"1.5 MB of rich html", html,
+         repeated("<p><b style=\"color:red\">word</b> <i>\xC4\x8D\xC5\xA1</i> <span style=\"font-size:30px\">x</span></p>\n",
+                  1'500'000), {}},
+        {"20 MB of rich html", html, repeated("<p><b>word</b> <i>word</i></p>\n", 20'000'000), {}, true},
     };
 }
 

@@ -30,7 +30,9 @@ public:
 
     // Laid out in about a second; more than any text written by hand.
     static constexpr qsizetype MostCharacters = 2'000'000;
-    static constexpr qsizetype MostHtml = 4 * MostCharacters;
+    // Markup, counted before it is parsed: parsing it, and then giving its
+    // many runs the face on the next click, costs more per character.
+    static constexpr qsizetype MostHtml = MostCharacters;
     // Replaces the cursor's selection, as one undo step.
     void insert(QTextCursor &cursor) const;
 
