@@ -14,6 +14,8 @@
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The error box is titled after the program, whatever its file is called.
+    setApplicationName(QStringLiteral("morvadel"));
     substituteSymbolFace();
     // Ties the windows to the installed desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral(MORVADEL_APP_ID));

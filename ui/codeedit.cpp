@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codeedit.h"
 
+#include "longrunguard.h"
+#include "undostep.h"
+
 #include <QTextCursor>
 
 CodeEdit::CodeEdit(QWidget *parent)
@@ -11,6 +14,7 @@ CodeEdit::CodeEdit(QWidget *parent)
     // Codes have no spaces to break at; a long run of them still wraps,
     // since the pane has no scroll bars to reach the rest.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    new LongRunGuard(document());
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -23,5 +27,6 @@ void CodeEdit::replaceSelection(std::u16string_view text)
     cursor.beginEditBlock();
     cursor.insertText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
     cursor.endEditBlock();
+    closeUndoStep(*document());
     setTextCursor(cursor);
 }

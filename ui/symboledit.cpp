@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "symboledit.h"
 
+#include "application.h"
+#include "longrunguard.h"
+#include "pastedtext.h"
 #include "symboldocument.h"
+#include "undostep.h"
 
+#include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCharFormat>
 
@@ -27,6 +32,7 @@ SymbolEdit::SymbolEdit(QWidget *parent)
     setTabChangesFocus(true);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    new LongRunGuard(document());
     // Everything typed, pasted, dropped, undone or redone may bring text in
     // another face; remember where, so that a key press re-faces only that.
     connect(document(), &QTextDocument::contentsChange, this, &SymbolEdit::noteChange);
@@ -45,12 +51,13 @@ void SymbolEdit::beginUndoStep()
 
 void SymbolEdit::endUndoStep()
 {
-    // What the step changed was noted and faced as it went; the document's
-    // belated report of it must not mark it unfaced again.
+    // The document reports an edit block's changes only when it closes,
+    // after the step has faced them; replaceSelection() has noted them.
     m_facing = true;
     m_step.endEditBlock();
     m_facing = false;
     m_step = QTextCursor();
+    closeUndoStep(*document());
 }
 
 void SymbolEdit::replaceSelection(std::u16string_view text)
@@ -59,14 +66,10 @@ void SymbolEdit::replaceSelection(std::u16string_view text)
     // open undo step; the caret itself is placed once, by moveCaretToEnd(),
     // since every placement scrolls and lays out.
     QTextCursor cursor = textCursor();
-    const int position = cursor.selectionStart();
-    const int removed = cursor.selectionEnd() - position;
-    const QString inserted = toQString(text);
-    cursor.insertText(inserted);
-    // Inside an undo step the document reports its changes only when the
-    // step ends: too late for the face that follows in the same step, which
-    // would leave the caption just typed out of it.
-    m_unfaced.change(position, removed, static_cast<int>(inserted.size()));
+    const int start = cursor.selectionStart();
+    const int removed = cursor.selectionEnd() - start;
+    cursor.insertText(toQString(text));
+    m_unfaced.change(start, removed, cursor.position() - start);
 }
 
 bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
@@ -105,18 +108,19 @@ void SymbolEdit::setWholeTextFace(std::u16string_view faceName)
 // so that text already in the face keeps its layout and costs no undo.
 void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, const QString &family)
 {
-    // The spans are gathered first and merged afterwards: merging splits and
-    // joins the document's fragments, which would pull them out from under
-    // a fragment iterator still walking the block.
     QTextDocument *doc = document();
+    // Collected first and merged afterwards: merging splits and joins the
+    // fragments, and a block's fragment iterator does not survive that.
     std::vector<std::pair<int, int>> spans;
+    auto merge = [&](int from, int to) { spans.emplace_back(from, to); };
+
     for (QTextBlock block = doc->findBlock(begin); block.isValid() && block.position() < end; block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int from = std::max(begin, fragment.position());
             const int to = std::min(end, fragment.position() + fragment.length());
             if (from < to && !hasFace(fragment.charFormat(), family))
-                spans.emplace_back(from, to);
+                merge(from, to);
         }
         // The character that ends a paragraph belongs to the text too: its
         // format is what the next line starts typing in, and what an empty
@@ -124,9 +128,8 @@ void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, cons
         const int separator = block.position() + block.length() - 1;
         const QTextBlock next = block.next();
         if (next.isValid() && separator >= begin && separator < end && !hasFace(next.charFormat(), family))
-            spans.emplace_back(separator, separator + 1);
+            merge(separator, separator + 1);
     }
-
     QTextCursor cursor(doc);
     for (const auto &[from, to] : spans) {
         cursor.setPosition(from);
@@ -146,4 +149,26 @@ void SymbolEdit::noteChange(int position, int removed, int added)
 {
     if (!m_facing)
         m_unfaced.change(position, removed, added);
+}
+
+bool SymbolEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !isReadOnly() && PastedText::canTake(source);
+}
+
+void SymbolEdit::insertFromMimeData(const QMimeData *source)
+{
+    const PastedText pasted(source);
+    if (pasted.isTooLong()) {
+        QMessageBox::warning(this, Application::title(),
+                             tr("The text is too long to paste here: more than %L1 characters.")
+                                 .arg(PastedText::MostCharacters));
+        return;
+    }
+    if (pasted.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    pasted.insert(cursor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+class QMimeData;
 class QTextCharFormat;
 
 // The upper pane: rich text, typed into by the keys and by the user.
@@ -27,6 +28,11 @@ public:
 
     // Whether a character in this format shows the face and nothing else.
     static bool hasFace(const QTextCharFormat &format, const QString &face);
+
+protected:
+    // Pastes and drops bring characters and their formats, nothing more.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void noteChange(int position, int removed, int added);

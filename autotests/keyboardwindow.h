@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "codeedit.h"
+#include "keybutton.h"
+#include "symboledit.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+// The program's window, shown and active, with its panes and keys at hand.
+class KeyboardWindow
+{
+public:
+    KeyboardWindow()
+        : m_symbols(m_window.findChild<SymbolEdit *>(QStringLiteral("reSymbols")))
+        , m_codes(m_window.findChild<CodeEdit *>(QStringLiteral("reNumbers")))
+    {
+        m_window.show();
+        m_window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&m_window))
+            qWarning("The window did not become active");
+    }
+
+    TfrmMorvadel &window() { return m_window; }
+    SymbolEdit *symbols() const { return m_symbols; }
+    CodeEdit *codes() const { return m_codes; }
+
+    KeyButton *key(int number) const
+    {
+        return m_window.findChild<KeyButton *>(QStringLiteral("TntButton%1").arg(number));
+    }
+
+    // A click as the user makes it, with the mouse.
+    void click(int number) const { QTest::mouseClick(key(number), Qt::LeftButton); }
+
+    // The panes' text as it is held, lines joined by line feeds; unlike
+    // toPlainText(), no-break spaces stay what they are.
+    QString symbolText() const { return rawText(*m_symbols->document()); }
+    QString codeText() const { return rawText(*m_codes->document()); }
+
+    static QString rawText(const QTextDocument &document)
+    {
+        QString text;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block != document.begin())
+                text += QLatin1Char('\n');
+            text += block.text();
+        }
+        return text;
+    }
+
+private:
+    TfrmMorvadel m_window;
+    SymbolEdit *m_symbols;
+    CodeEdit *m_codes;
+};
