@@ -88,25 +88,28 @@ void SymbolEdit::setWholeTextFace(std::u16string_view faceName)
     m_unfaced.clear();
 }
 
-// Merges the face into the runs of [begin, end) that lack it, run by run,
-// so that text already in the face keeps its layout and costs no undo.
+// Merges the face into the runs of [begin, end) that lack it, so that text
+// already in the face keeps its layout and costs no undo. The runs are
+// found first and merged after: a merge joins and splits the fragments
+// that a block iterator walks.
 void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, const QString &family)
 {
     QTextDocument *doc = document();
-    QTextCursor cursor(doc);
-    auto merge = [&](int from, int to) {
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(face);
+    std::vector<UnfacedRanges::Range> runs;
+    auto lacks = [&](int from, int to) {
+        if (from >= to)
+            return;
+        if (!runs.empty() && runs.back().end == from)
+            runs.back().end = to;
+        else
+            runs.push_back({from, to});
     };
 
     for (QTextBlock block = doc->findBlock(begin); block.isValid() && block.position() < end; block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const int from = std::max(begin, fragment.position());
-            const int to = std::min(end, fragment.position() + fragment.length());
-            if (from < to && !hasFace(fragment.charFormat(), family))
-                merge(from, to);
+            if (!hasFace(fragment.charFormat(), family))
+                lacks(std::max(begin, fragment.position()), std::min(end, fragment.position() + fragment.length()));
         }
         // The character that ends a paragraph belongs to the text too: its
         // format is what the next line starts typing in, and what an empty
@@ -114,7 +117,14 @@ void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, cons
         const int separator = block.position() + block.length() - 1;
         const QTextBlock next = block.next();
         if (next.isValid() && separator >= begin && separator < end && !hasFace(next.charFormat(), family))
-            merge(separator, separator + 1);
+            lacks(separator, separator + 1);
+    }
+
+    QTextCursor cursor(doc);
+    for (const UnfacedRanges::Range &run : runs) {
+        cursor.setPosition(run.begin);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(face);
     }
 }
 
