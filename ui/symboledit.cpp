@@ -37,13 +37,19 @@ void SymbolEdit::takeFocus()
 
 void SymbolEdit::beginUndoStep()
 {
-    m_step = QTextCursor(document());
+    // Undoing the step puts the caret back where the step's first cursor
+    // was: where the user had it.
+    m_step = textCursor();
     m_step.beginEditBlock();
 }
 
 void SymbolEdit::endUndoStep()
 {
+    // The document reports the whole step's change only now, when the
+    // step has already faced all of it.
+    m_facing = true;
     m_step.endEditBlock();
+    m_facing = false;
     m_step = QTextCursor();
 }
 
@@ -53,7 +59,12 @@ void SymbolEdit::replaceSelection(std::u16string_view text)
     // open undo step; the caret itself is placed once, by moveCaretToEnd(),
     // since every placement scrolls and lays out.
     QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int removed = cursor.selectionEnd() - start;
     cursor.insertText(toQString(text));
+    // Inside an undo step the document holds its change reports back until
+    // the step ends, and the face is due before that.
+    m_unfaced.change(start, removed, cursor.position() - start);
 }
 
 bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
@@ -67,8 +78,6 @@ bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
 
 void SymbolEdit::setWholeTextFace(std::u16string_view faceName)
 {
-    if (m_unfaced.isEmpty())
-        return;
     const QString family = toQString(faceName);
     QTextCharFormat face;
     face.setProperty(QTextFormat::FontFamily, family);
@@ -83,6 +92,16 @@ void SymbolEdit::setWholeTextFace(std::u16string_view faceName)
         if (r.begin >= last)
             break;
         faceRange(r.begin, std::min(r.end, last), face, family);
+    }
+    // Redo leaves the caret where the step's last change ends; facing the
+    // whole text ends at the end of the text, and so does this, whatever
+    // else the step faced. The character has the face already: it costs
+    // one undo record and no layout beyond the line typed into.
+    if (last > 0) {
+        QTextCursor closing(document());
+        closing.setPosition(last - 1);
+        closing.setPosition(last, QTextCursor::KeepAnchor);
+        closing.mergeCharFormat(face);
     }
     m_facing = false;
     m_unfaced.clear();
