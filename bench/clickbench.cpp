@@ -41,35 +41,24 @@ double rssGrowthMiB = -1;
 class Window
 {
 public:
-    explicit Window(int length)
+    explicit Window(int length, bool lines = true)
     {
         m_window.show();
         if (!QTest::qWaitForWindowExposed(&m_window))
             std::fprintf(stderr, "the window was never shown\n");
         m_symbols = m_window.findChild<SymbolEdit *>(QStringLiteral("reSymbols"));
-        appendMixedText(m_symbols->document(), length);
+        appendMixedText(m_symbols->document(), length, lines);
         // The first click gives the pasted text its face: a one-off, not
         // what clicking costs.
-        click(1);
-        settle();
+        press(1);
+        finishDeferred();
         m_symbols->document()->clearUndoRedoStacks();
     }
 
-    void click(int key)
-    {
-        const QString name = QStringLiteral("TntButton%1").arg(key);
-        QTest::mouseClick(m_window.findChild<KeyButton *>(name), Qt::LeftButton);
-    }
-
-    // Everything a click leaves for later: posted events, the lazy layout
-    // of the document and the repaint.
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        m_symbols->document()->documentLayout()->documentSize();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    // Separate names for what is measured and what merely prepares, so
+    // that a profiler can be told to look at the first two only.
+    Q_NEVER_INLINE void click(int key) { press(key); }
+    Q_NEVER_INLINE void settle() { finishDeferred(); }
 
     // Takes the last click back in both panes, so that every click finds
     // the same text.
@@ -77,10 +66,26 @@ public:
     {
         m_symbols->document()->undo();
         m_window.findChild<QPlainTextEdit *>(QStringLiteral("reNumbers"))->undo();
-        settle();
+        finishDeferred();
     }
 
 private:
+    void press(int key)
+    {
+        const QString name = QStringLiteral("TntButton%1").arg(key);
+        QTest::mouseClick(m_window.findChild<KeyButton *>(name), Qt::LeftButton);
+    }
+
+    // Everything a click leaves for later: posted events, the lazy layout
+    // of the document and the repaint.
+    void finishDeferred()
+    {
+        QCoreApplication::processEvents();
+        m_symbols->document()->documentLayout()->documentSize();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
     TfrmMorvadel m_window;
     SymbolEdit *m_symbols = nullptr;
 };
@@ -88,18 +93,21 @@ private:
 // Keys with one, two and three code points, vowels and consonants.
 constexpr int Keys[] = {1, 2, 9, 20, 64, 81, 97, 104};
 
-void BM_Click(benchmark::State &state)
+void BM_Click(benchmark::State &state, bool lines)
 {
     const int length = static_cast<int>(state.range(0));
-    Window window(length);
+    Window window(length, lines);
     double cpuTotal = 0;
     double wallTotal = 0;
+    double handlerTotal = 0;
     std::size_t n = 0;
     for (auto _ : state) {
         const auto wallStart = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
         window.click(Keys[n++ % std::size(Keys)]);
+        const auto handled = std::chrono::steady_clock::now();
         window.settle();
+        handlerTotal += 1000.0 * std::chrono::duration<double>(handled - wallStart).count();
         const std::clock_t cpuEnd = std::clock();
         const auto wallEnd = std::chrono::steady_clock::now();
         const double wall = std::chrono::duration<double>(wallEnd - wallStart).count();
@@ -110,7 +118,10 @@ void BM_Click(benchmark::State &state)
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = cpuTotal / iterations;
-    clickFigures[length] = {wallTotal / iterations, cpuTotal / iterations};
+    // The click's own return, before Qt's deferred layout and painting.
+    state.counters["handler_ms"] = handlerTotal / iterations;
+    if (lines)
+        clickFigures[length] = {wallTotal / iterations, cpuTotal / iterations};
 }
 
 long residentBytes()
@@ -162,12 +173,19 @@ int main(int argc, char *argv[])
     }
     Application app(argc, argv);
 
-    auto *click = benchmark::RegisterBenchmark("Click", BM_Click)->UseManualTime()->Unit(benchmark::kMillisecond);
+    auto *click = benchmark::RegisterBenchmark("Click", BM_Click, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+    // Qt lays a paragraph out whole: typing into one long line costs what
+    // the line holds, whatever the rest of the text.
+    auto *longLine = benchmark::RegisterBenchmark("ClickInOneParagraph", BM_Click, false)
+                         ->UseManualTime()
+                         ->Unit(benchmark::kMillisecond);
     if (smoke) {
         click->Arg(0)->Arg(1000)->Iterations(3);
+        longLine->Arg(1000)->Iterations(3);
         benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({1000, 100})->Iterations(1);
     } else {
-        click->Arg(0)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->MinTime(2.0);
+        click->Arg(0)->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
+        longLine->Arg(1000)->Arg(10'000)->Arg(100'000);
         benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({100'000, 10'000})->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }

@@ -8,7 +8,7 @@
 
 #include <array>
 
-void appendMixedText(QTextDocument *document, int length)
+void appendMixedText(QTextDocument *document, int length, bool lines)
 {
     const std::array<QString, 3> families{QStringLiteral("DejaVu Serif"), QStringLiteral("Lucida Sans Unicode"),
                                           QStringLiteral("DejaVu Sans Mono")};
@@ -31,7 +31,7 @@ void appendMixedText(QTextDocument *document, int length)
         cursor.insertText(text, format);
         written += static_cast<int>(text.size());
         // Lines of about 70 characters, as in a pasted letter.
-        if (run % 3 == 2 && written < length) {
+        if (lines && run % 3 == 2 && written < length) {
             cursor.insertBlock();
             ++written;
         }

@@ -6,5 +6,5 @@ class QTextDocument;
 
 // Appends about `length` characters of text such as people paste: lines of
 // words in several faces, sizes, weights and styles, some in the symbol
-// face already.
-void appendMixedText(QTextDocument *document, int length);
+// face already. Without `lines`, all of it is one paragraph.
+void appendMixedText(QTextDocument *document, int length, bool lines = true);

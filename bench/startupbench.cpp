@@ -19,15 +19,16 @@ namespace {
 
 bool smoke = false;
 double ratio = -1;
+double textRatio = -1;
 
 // Milliseconds from launch to the first paint the program reports, or a
 // negative number when it reported none.
-double startUp(const QString &program)
+double startUp(const QString &program, const QStringList &arguments = {})
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const auto launched = std::chrono::steady_clock::now().time_since_epoch();
-    process.start(program, {});
+    process.start(program, arguments);
     if (!process.waitForFinished(30'000))
         process.kill();
     bool ok = false;
@@ -46,6 +47,7 @@ double median(std::vector<double> v)
 void BM_StartUp(benchmark::State &state)
 {
     std::vector<double> empty;
+    std::vector<double> text;
     std::vector<double> program;
     bool emptyFirst = true;
     for (auto _ : state) {
@@ -53,19 +55,26 @@ void BM_StartUp(benchmark::State &state)
         const double p = startUp(QStringLiteral(MORVADEL_PROBED));
         if (!emptyFirst)
             e = startUp(QStringLiteral(EMPTY_WINDOW));
-        if (e < 0 || p < 0) {
+        const double t = startUp(QStringLiteral(EMPTY_WINDOW), {QStringLiteral("--text")});
+        if (e < 0 || p < 0 || t < 0) {
             state.SkipWithError("a program never painted its window");
             return;
         }
         empty.push_back(e);
+        text.push_back(t);
         program.push_back(p);
         emptyFirst = !emptyFirst;
         state.SetIterationTime(p / 1000.0);
     }
     state.counters["empty_ms"] = median(empty);
+    state.counters["text_ms"] = median(text);
     state.counters["morvadel_ms"] = median(program);
     ratio = median(program) / median(empty);
     state.counters["ratio"] = ratio;
+    // Against a window that shows one word: what is left once the fonts
+    // every window with text needs are loaded.
+    textRatio = median(program) / median(text);
+    state.counters["ratio_text"] = textRatio;
 }
 
 } // namespace
@@ -92,6 +101,7 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (ratio >= 0)
-        std::printf("start-up, median of launches: morvadel / empty window = %.2f\n", ratio);
+        std::printf("start-up, median of launches: morvadel / empty window = %.2f, / window with one word = %.2f\n",
+                    ratio, textRatio);
     return 0;
 }
