@@ -20,12 +20,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -37,6 +41,7 @@ struct Figures {
 };
 std::map<int, Figures> clickFigures;
 double rssGrowthMiB = -1;
+double heapGrowthMiB = -1;
 
 class Window
 {
@@ -44,8 +49,10 @@ public:
     explicit Window(int length, bool lines = true)
     {
         m_window.show();
-        if (!QTest::qWaitForWindowExposed(&m_window))
+        if (!QTest::qWaitForWindowExposed(&m_window)) {
             std::fprintf(stderr, "the window was never shown\n");
+            std::exit(1);
+        }
         m_symbols = m_window.findChild<SymbolEdit *>(QStringLiteral("reSymbols"));
         appendMixedText(m_symbols->document(), length, lines);
         // The first click gives the pasted text its face: a one-off, not
@@ -137,6 +144,17 @@ long residentBytes()
 #endif
 }
 
+// Resident memory hides what the allocator had free already; the heap in
+// use does not.
+long heapBytes()
+{
+#if defined(__GLIBC__)
+    return static_cast<long>(mallinfo2().uordblks);
+#else
+    return 0;
+#endif
+}
+
 void BM_UndoMemory(benchmark::State &state)
 {
     const int length = static_cast<int>(state.range(0));
@@ -148,13 +166,17 @@ void BM_UndoMemory(benchmark::State &state)
             window.settle();
         }
         const long before = residentBytes();
+        const long heapBefore = heapBytes();
         for (int i = 0; i < clicks; ++i) {
             window.click(Keys[static_cast<std::size_t>(i) % std::size(Keys)]);
             window.settle();
         }
         const long after = residentBytes();
+        const long heapAfter = heapBytes();
         rssGrowthMiB = static_cast<double>(after - before) / (1024.0 * 1024.0);
+        heapGrowthMiB = static_cast<double>(heapAfter - heapBefore) / (1024.0 * 1024.0);
         state.counters["rss_growth_MiB"] = rssGrowthMiB;
+        state.counters["heap_growth_MiB"] = heapGrowthMiB;
     }
 }
 
@@ -206,6 +228,6 @@ int main(int argc, char *argv[])
                     figures.cpuMs - empty.cpuMs);
     }
     if (rssGrowthMiB >= 0)
-        std::printf("resident memory growth over the clicks: %.2f MiB\n", rssGrowthMiB);
+        std::printf("growth over the clicks: resident %.2f MiB, heap in use %.2f MiB\n", rssGrowthMiB, heapGrowthMiB);
     return 0;
 }

@@ -100,8 +100,9 @@ int main(int argc, char *argv[])
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (ratio >= 0)
-        std::printf("start-up, median of launches: morvadel / empty window = %.2f, / window with one word = %.2f\n",
-                    ratio, textRatio);
+    if (ratio < 0)
+        return 1; // a window never painted, or nothing ran
+    std::printf("start-up, median of launches: morvadel / empty window = %.2f, / window with one word = %.2f\n",
+                ratio, textRatio);
     return 0;
 }
