@@ -44,20 +44,16 @@ TfrmMorvadel::TfrmMorvadel(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_reSymbols(new SymbolEdit)
+    , m_Splitter1(new Splitter)
+    , m_reNumbers(new CodeEdit)
+    , m_Panel1(new QFrame)
 {
     setObjectName(QStringLiteral("frmMorvadel"));
     setWindowTitle(QStringLiteral("Виртуальная клавиатура Ithkuil"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(ClientSize);
     move(DesignedPosition);
-
-    // Born into the window, after its font: a text pane lays itself out
-    // as it is made, and one made on its own would first load and lay out
-    // the application's font, which nothing here shows.
-    m_Splitter1 = new Splitter(this);
-    m_reSymbols = new SymbolEdit(m_Splitter1);
-    m_reNumbers = new CodeEdit(m_Splitter1);
-    m_Panel1 = new QFrame(this);
 
     const QFont keyFont = pixelFont(QString::fromUtf16(Keyboard::SymbolFace.data(),
                                                        static_cast<qsizetype>(Keyboard::SymbolFace.size())),
