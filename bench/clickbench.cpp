@@ -42,6 +42,7 @@ struct Figures {
 std::map<int, Figures> clickFigures;
 double rssGrowthMiB = -1;
 double heapGrowthMiB = -1;
+double trimmedGrowthMiB = -1;
 
 class Window
 {
@@ -144,6 +145,17 @@ long residentBytes()
 #endif
 }
 
+// Resident memory as the allocator leaves it, and after it has given back
+// what it holds free: laying out a long line borrows megabytes for a
+// moment, and the allocator keeps them at hand.
+long trimmedResidentBytes()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    return residentBytes();
+}
+
 // Resident memory hides what the allocator had free already; the heap in
 // use does not.
 long heapBytes()
@@ -166,17 +178,21 @@ void BM_UndoMemory(benchmark::State &state)
             window.settle();
         }
         const long before = residentBytes();
+        const long trimmedBefore = trimmedResidentBytes();
         const long heapBefore = heapBytes();
         for (int i = 0; i < clicks; ++i) {
             window.click(Keys[static_cast<std::size_t>(i) % std::size(Keys)]);
             window.settle();
         }
         const long after = residentBytes();
+        const long trimmedAfter = trimmedResidentBytes();
         const long heapAfter = heapBytes();
         rssGrowthMiB = static_cast<double>(after - before) / (1024.0 * 1024.0);
         heapGrowthMiB = static_cast<double>(heapAfter - heapBefore) / (1024.0 * 1024.0);
         state.counters["rss_growth_MiB"] = rssGrowthMiB;
         state.counters["heap_growth_MiB"] = heapGrowthMiB;
+        trimmedGrowthMiB = static_cast<double>(trimmedAfter - trimmedBefore) / (1024.0 * 1024.0);
+        state.counters["trimmed_rss_growth_MiB"] = trimmedGrowthMiB;
     }
 }
 
@@ -228,6 +244,8 @@ int main(int argc, char *argv[])
                     figures.cpuMs - empty.cpuMs);
     }
     if (rssGrowthMiB >= 0)
-        std::printf("growth over the clicks: resident %.2f MiB, heap in use %.2f MiB\n", rssGrowthMiB, heapGrowthMiB);
+        std::printf("growth over the clicks: resident %.2f MiB, resident once free memory is returned %.2f MiB, "
+                    "heap in use %.2f MiB\n",
+                    rssGrowthMiB, trimmedGrowthMiB, heapGrowthMiB);
     return 0;
 }
