@@ -20,6 +20,7 @@ namespace {
 bool smoke = false;
 double ratio = -1;
 double textRatio = -1;
+bool failed = false;
 
 // Milliseconds from launch to the first paint the program reports, or a
 // negative number when it reported none.
@@ -57,6 +58,7 @@ void BM_StartUp(benchmark::State &state)
             e = startUp(QStringLiteral(EMPTY_WINDOW));
         const double t = startUp(QStringLiteral(EMPTY_WINDOW), {QStringLiteral("--text")});
         if (e < 0 || p < 0 || t < 0) {
+            failed = true;
             state.SkipWithError("a program never painted its window");
             return;
         }
@@ -100,9 +102,10 @@ int main(int argc, char *argv[])
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (ratio < 0)
-        return 1; // a window never painted, or nothing ran
-    std::printf("start-up, median of launches: morvadel / empty window = %.2f, / window with one word = %.2f\n",
-                ratio, textRatio);
+    if (failed)
+        return 1;
+    if (ratio >= 0)
+        std::printf("start-up, median of launches: morvadel / empty window = %.2f, / window with one word = %.2f\n",
+                    ratio, textRatio);
     return 0;
 }
