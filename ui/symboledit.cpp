@@ -45,14 +45,16 @@ void SymbolEdit::takeFocus()
 
 void SymbolEdit::beginUndoStep()
 {
-    m_step = QTextCursor(document());
+    // Undoing the step puts the caret back where the step's first cursor
+    // was: where the user had it.
+    m_step = textCursor();
     m_step.beginEditBlock();
 }
 
 void SymbolEdit::endUndoStep()
 {
-    // The document reports an edit block's changes only when it closes,
-    // after the step has faced them; replaceSelection() has noted them.
+    // The document reports the whole step's change only now, when the
+    // step has already faced all of it.
     m_facing = true;
     m_step.endEditBlock();
     m_facing = false;
@@ -69,6 +71,8 @@ void SymbolEdit::replaceSelection(std::u16string_view text)
     const int start = cursor.selectionStart();
     const int removed = cursor.selectionEnd() - start;
     cursor.insertText(toQString(text));
+    // Inside an undo step the document holds its change reports back until
+    // the step ends, and the face is due before that.
     m_unfaced.change(start, removed, cursor.position() - start);
 }
 
@@ -83,8 +87,6 @@ bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
 
 void SymbolEdit::setWholeTextFace(std::u16string_view faceName)
 {
-    if (m_unfaced.isEmpty())
-        return;
     const QString family = toQString(faceName);
     QTextCharFormat face;
     face.setProperty(QTextFormat::FontFamily, family);
@@ -100,27 +102,42 @@ void SymbolEdit::setWholeTextFace(std::u16string_view faceName)
             break;
         faceRange(r.begin, std::min(r.end, last), face, family);
     }
+    // Redo leaves the caret where the step's last change ends; facing the
+    // whole text ends at the end of the text, and so does this, whatever
+    // else the step faced. The character has the face already: it costs
+    // one undo record and no layout beyond the line typed into.
+    if (last > 0) {
+        QTextCursor closing(document());
+        closing.setPosition(last - 1);
+        closing.setPosition(last, QTextCursor::KeepAnchor);
+        closing.mergeCharFormat(face);
+    }
     m_facing = false;
     m_unfaced.clear();
 }
 
-// Merges the face into the runs of [begin, end) that lack it, run by run,
-// so that text already in the face keeps its layout and costs no undo.
+// Merges the face into the runs of [begin, end) that lack it, so that text
+// already in the face keeps its layout and costs no undo. The runs are
+// found first and merged after: a merge joins and splits the fragments
+// that a block iterator walks.
 void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, const QString &family)
 {
     QTextDocument *doc = document();
-    // Collected first and merged afterwards: merging splits and joins the
-    // fragments, and a block's fragment iterator does not survive that.
-    std::vector<std::pair<int, int>> spans;
-    auto merge = [&](int from, int to) { spans.emplace_back(from, to); };
+    std::vector<UnfacedRanges::Range> runs;
+    auto lacks = [&](int from, int to) {
+        if (from >= to)
+            return;
+        if (!runs.empty() && runs.back().end == from)
+            runs.back().end = to;
+        else
+            runs.push_back({from, to});
+    };
 
     for (QTextBlock block = doc->findBlock(begin); block.isValid() && block.position() < end; block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const int from = std::max(begin, fragment.position());
-            const int to = std::min(end, fragment.position() + fragment.length());
-            if (from < to && !hasFace(fragment.charFormat(), family))
-                merge(from, to);
+            if (!hasFace(fragment.charFormat(), family))
+                lacks(std::max(begin, fragment.position()), std::min(end, fragment.position() + fragment.length()));
         }
         // The character that ends a paragraph belongs to the text too: its
         // format is what the next line starts typing in, and what an empty
@@ -128,12 +145,13 @@ void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, cons
         const int separator = block.position() + block.length() - 1;
         const QTextBlock next = block.next();
         if (next.isValid() && separator >= begin && separator < end && !hasFace(next.charFormat(), family))
-            merge(separator, separator + 1);
+            lacks(separator, separator + 1);
     }
+
     QTextCursor cursor(doc);
-    for (const auto &[from, to] : spans) {
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
+    for (const UnfacedRanges::Range &run : runs) {
+        cursor.setPosition(run.begin);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(face);
     }
 }
