@@ -159,6 +159,32 @@ std::vector<Case> hostileCases()
     };
 }
 
+// A window with three keys typed and `pane`'s caret inside them, so that
+// whatever comes in lands between text that must survive it.
+template<typename Pane>
+void typeAndPlaceCaret(KeyboardWindow &w, Pane *pane)
+{
+    for (int key : {1, 2, 3})
+        w.click(key);
+    QTextCursor caret = pane->textCursor();
+    caret.setPosition(1);
+    pane->setTextCursor(caret);
+}
+
+// Clicks key 2 and waits until it is handled and drawn; the milliseconds
+// that took.
+qint64 timedClick(KeyboardWindow &w)
+{
+    QElapsedTimer timer;
+    timer.start();
+    w.click(2);
+    w.window().repaint();
+    QCoreApplication::processEvents();
+    const qint64 elapsed = timer.elapsed();
+    qInfo("click: %lld ms", elapsed);
+    return elapsed;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -202,13 +228,9 @@ void HostilePaste::hostileInput()
     QFETCH(bool, refused);
 
     KeyboardWindow w;
-    for (int key : {1, 2, 3})
-        w.click(key);
+    typeAndPlaceCaret(w, w.symbols());
     const QString before = w.symbolText();
     const QString codes = w.codeText();
-    QTextCursor caret = w.symbols()->textCursor();
-    caret.setPosition(1);
-    w.symbols()->setTextCursor(caret);
 
     QElapsedTimer timer;
     timer.start();
@@ -235,12 +257,7 @@ void HostilePaste::hostileInput()
     // The window still answers: the next click is handled, drawn, and
     // does what a click does, within a second.
     const int at = w.symbols()->textCursor().position();
-    timer.restart();
-    w.click(2);
-    w.window().repaint();
-    QCoreApplication::processEvents();
-    const qint64 clickTime = timer.elapsed();
-    qInfo("click: %lld ms", clickTime);
+    const qint64 clickTime = timedClick(w);
     QVERIFY2(clickTime < 1000, qPrintable(QStringLiteral("a click took %1 ms").arg(clickTime)));
 
     QCOMPARE(w.symbolText(), QString(pasted).insert(at, QStringLiteral(u"c\u02BC")));
@@ -270,13 +287,9 @@ void HostilePaste::hostileTextInTheCodePane()
     QFETCH(QString, text);
 
     KeyboardWindow w;
-    for (int key : {1, 2, 3})
-        w.click(key);
+    typeAndPlaceCaret(w, w.codes());
     const QString symbols = w.symbolText();
     const QString before = w.codeText();
-    QTextCursor caret = w.codes()->textCursor();
-    caret.setPosition(1);
-    w.codes()->setTextCursor(caret);
     w.codes()->setFocus();
 
     QElapsedTimer timer;
@@ -292,12 +305,7 @@ void HostilePaste::hostileTextInTheCodePane()
     QCOMPARE(w.symbolText(), symbols);
 
     const int at = w.codes()->textCursor().position();
-    timer.restart();
-    w.click(2);
-    w.window().repaint();
-    QCoreApplication::processEvents();
-    const qint64 clickTime = timer.elapsed();
-    qInfo("click: %lld ms", clickTime);
+    const qint64 clickTime = timedClick(w);
     QVERIFY2(clickTime < 1000, qPrintable(QStringLiteral("a click took %1 ms").arg(clickTime)));
     QCOMPARE(w.codeText(), QString(pasted).insert(at, QStringLiteral("c&#700;")));
     QCOMPARE(w.symbolText(), symbols + QStringLiteral(u"c\u02BC"));

@@ -9,6 +9,7 @@
 #include "application.h"
 #include "keybutton.h"
 #include "mixedtext.h"
+#include "smokeflag.h"
 #include "symboledit.h"
 #include "unit1.h"
 
@@ -200,15 +201,7 @@ void BM_UndoMemory(benchmark::State &state)
 
 int main(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--smoke") {
-            smoke = true;
-            for (int j = i; j < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
+    smoke = takeSmokeFlag(argc, argv);
     Application app(argc, argv);
 
     auto *click = benchmark::RegisterBenchmark("Click", BM_Click, true)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -5,6 +5,8 @@
 // painted window, next to an empty Qt window of the same size built in the
 // same tree, launched turn about so that both see the same machine.
 
+#include "smokeflag.h"
+
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
@@ -83,15 +85,7 @@ void BM_StartUp(benchmark::State &state)
 
 int main(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--smoke") {
-            smoke = true;
-            for (int j = i; j < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
+    smoke = takeSmokeFlag(argc, argv);
     benchmark::RegisterBenchmark("StartUp", BM_StartUp)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
