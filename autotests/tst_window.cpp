@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRubberBand>
 #include <QTextEdit>
 #include <QTimer>
@@ -570,15 +569,13 @@ void TestWindow::errorBox()
     QCoreApplication::setApplicationName(u"morvadel"_s);
     auto restore = qScopeGuard([&] { QCoreApplication::setApplicationName(saved); });
 
-    QPushButton failing(u"fail"_s, m_window.get());
-    failing.show();
     int thrown = 0;
-    connect(&failing, &QAbstractButton::clicked, &failing, [&] {
+    auto fail = [&] {
         ++thrown;
         if (thrown == 1)
             throw Keyboard::RangeError();
         throw std::runtime_error("Disk full.");
-    });
+    };
 
     QStringList seen;
     QTimer closer;
@@ -590,8 +587,12 @@ void TestWindow::errorBox()
     });
     closer.start(10);
 
-    QTest::mouseClick(&failing, Qt::LeftButton);
-    QTest::mouseClick(&failing, Qt::LeftButton);
+    // Delivered as events, so that the errors escape an event handler of
+    // the program's own loop.
+    QMetaObject::invokeMethod(m_window.get(), fail, Qt::QueuedConnection);
+    QTRY_COMPARE(seen.size(), 1);
+    QMetaObject::invokeMethod(m_window.get(), fail, Qt::QueuedConnection);
+    QTRY_COMPARE(seen.size(), 2);
     const QString critical = QString::number(QMessageBox::Critical);
     QCOMPARE(seen, QStringList({u"Morvadel|Range check error.|"_s + critical, u"Morvadel|Disk full.|"_s + critical}));
 

@@ -47,10 +47,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        showError(QString::fromUtf8(e.what()));
     } catch (...) {
-        showError(tr("Unknown error"));
+        reportCurrentException();
     }
     return false;
 }
@@ -66,6 +64,17 @@ QString Application::title()
 QString Application::sentence(const QString &message)
 {
     return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+}
+
+void Application::reportCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        showError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showError(tr("Unknown error"));
+    }
 }
 
 void Application::showError(const QString &message)

@@ -24,6 +24,8 @@ public:
     // The error's text as a sentence.
     static QString sentence(const QString &message);
     static void showError(const QString &message);
+    // Shows the exception being handled; call it from a catch block only.
+    static void reportCurrentException();
 
 private:
     static void substituteSymbolFace();

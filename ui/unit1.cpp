@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit1.h"
 
+#include "application.h"
 #include "codeedit.h"
 #include "keybutton.h"
 #include "keypress.h"
@@ -112,7 +113,16 @@ void TfrmMorvadel::buildKeys()
         auto *button = new KeyButton(key, m_Panel1);
         button->setGeometry(QRect(keyPosition(key), QSize(KeySize, KeySize)));
         button->setVisible(key.visible);
-        connect(button, &QAbstractButton::clicked, this, [this, number = key.number] { TntButton1Click(number); });
+        connect(button, &QAbstractButton::clicked, this, [this, number = key.number] {
+            // Reported here rather than in notify(): on its way there an
+            // exception would unwind through the toolkit's mouse handling,
+            // which is built without exceptions and would leak the event.
+            try {
+                TntButton1Click(number);
+            } catch (...) {
+                Application::reportCurrentException();
+            }
+        });
         m_keys[static_cast<std::size_t>(key.number - 1)] = button;
         if (key.visible) {
             setTabOrder(previous, button);
