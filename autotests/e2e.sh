@@ -241,7 +241,10 @@ check "window title" "Виртуальная клавиатура Ithkuil" \
     "$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')"
 check "designed position" "94 201" "$(frame_origin)"
 check "client size" "672x344" "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" && echo "ok: 32x32 icon" || fail "no 32x32 icon"
+# Read whole before matching: grep -q would stop at the first match and
+# leave xprop writing the rest of the icons into a closed pipe.
+icons=$(xprop -id "$window" _NET_WM_ICON)
+grep -q "Icon (32 x 32)" <<<"$icons" && echo "ok: 32x32 icon" || fail "no 32x32 icon"
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q "minimum size: 672 by 344" <<<"$hints" && grep -q "maximum size: 672 by 344" <<<"$hints" \
     && echo "ok: size hints fix the size" || fail "size hints: $hints"
