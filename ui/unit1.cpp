@@ -123,7 +123,6 @@ void TfrmMorvadel::buildKeys()
                 Application::reportCurrentException();
             }
         });
-        m_keys[static_cast<std::size_t>(key.number - 1)] = button;
         if (key.visible) {
             setTabOrder(previous, button);
             previous = button;

@@ -4,10 +4,7 @@
 
 #include <QWidget>
 
-#include <array>
-
 class CodeEdit;
-class KeyButton;
 class QFrame;
 class Splitter;
 class SymbolEdit;
@@ -34,5 +31,4 @@ private:
     CodeEdit *m_reNumbers;
     Splitter *m_Splitter1;
     QFrame *m_Panel1;
-    std::array<KeyButton *, 110> m_keys{};
 };
