@@ -218,6 +218,12 @@ copy_all() {
     fail "the window copied nothing"
     return 1
 }
+
+# Copies the focused pane and checks its text.
+check_copied() {
+    copy_all
+    check "$1" "$2" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+}
 # HTML character references and tags off, characters left.
 decode_html() {
     perl -CS -0777 -pe '
@@ -293,18 +299,14 @@ check "code pane decodes to the symbol text" "$captions" "$(decode_html <<<"$cop
 # in each pane.
 last_caption=${keys[-2]} last_code=${keys[-1]}
 xdotool key --clearmodifiers ctrl+z
-copy_all
-check "code pane after Ctrl+Z" "${codes%"$last_code"}" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+check_copied "code pane after Ctrl+Z" "${codes%"$last_code"}"
 xdotool key --clearmodifiers ctrl+shift+z
-copy_all
-check "code pane after Ctrl+Shift+Z" "$codes" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+check_copied "code pane after Ctrl+Shift+Z" "$codes"
 xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
 xdotool key --clearmodifiers ctrl+z
-copy_all
-check "symbol pane after Ctrl+Z" "${captions%"$last_caption"}" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+check_copied "symbol pane after Ctrl+Z" "${captions%"$last_caption"}"
 xdotool key --clearmodifiers ctrl+shift+z
-copy_all
-check "symbol pane after Ctrl+Shift+Z" "$captions" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+check_copied "symbol pane after Ctrl+Shift+Z" "$captions"
 close
 
 # --- -geometry moves the window, and does not resize it.
