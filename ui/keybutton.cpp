@@ -4,7 +4,7 @@
 
 #include "characternames.h"
 #include "key.h"
-#include "keytable.h"
+#include "keycaptions.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -14,34 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// How far the keyboard's captions reach above and below the baseline.
-struct InkBand {
-    qreal above = 0;
-    qreal below = 0;
-};
-
-InkBand captionBand(const QFont &font)
-{
-    // Every key asks with the same font, so one answer is kept.
-    static QString measured;
-    static InkBand band;
-    if (font.key() == measured)
-        return band;
-    const QFontMetricsF metrics(font);
-    band = {};
-    for (const Keyboard::Key &key : Keyboard::KeyTable) {
-        const QRectF ink = metrics.tightBoundingRect(
-            QString::fromUtf16(key.caption.data(), static_cast<qsizetype>(key.caption.size())));
-        band.above = std::max(band.above, -ink.top());
-        band.below = std::max(band.below, ink.bottom());
-    }
-    measured = font.key();
-    return band;
-}
-
-} // namespace
 
 KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     : QAbstractButton(parent)
@@ -112,14 +84,24 @@ void KeyButton::paintEvent(QPaintEvent *)
     // the line box instead would push cedillas onto the bottom edge in a
     // font with a tall line. A pressed key moves its caption like a push
     // button does.
-    const InkBand band = captionBand(font());
-    QPointF origin((width() - QFontMetricsF(font()).horizontalAdvance(text())) / 2,
-                   std::round((height() - band.above - band.below) / 2 + band.above));
+    if (!m_captions || m_captions->fontKey() != font().key())
+        m_captions = KeyCaptions::forFont(font());
+    // The table's caption comes shaped; any other text is shaped here.
+    const KeyCaptions::Caption &caption = m_captions->caption(m_number);
+    const bool shaped = caption.text == text();
+    const qreal advance = shaped ? caption.advance : QFontMetricsF(font()).horizontalAdvance(text());
+    QPointF origin((width() - advance) / 2,
+                   std::round((height() - m_captions->above() - m_captions->below()) / 2 + m_captions->above()));
     if (isDown())
         origin += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     p.setPen(palette().color(QPalette::ButtonText));
-    p.drawText(origin, text());
+    if (shaped) {
+        for (const QGlyphRun &run : caption.glyphs)
+            p.drawGlyphRun(origin, run);
+    } else {
+        p.drawText(origin, text());
+    }
 }
 
 void KeyButton::keyPressEvent(QKeyEvent *event)

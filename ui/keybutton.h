@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 
+#include <memory>
 #include <string_view>
+
+class KeyCaptions;
 
 namespace Keyboard {
 struct Key;
@@ -34,4 +37,5 @@ private:
 
     int m_number;
     std::u16string_view m_code;
+    std::shared_ptr<const KeyCaptions> m_captions;
 };
