@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "keybutton.h"
+#include "keytable.h"
 #include "mixedtext.h"
 #include "smokeflag.h"
 #include "symboledit.h"
@@ -48,7 +49,7 @@ double trimmedGrowthMiB = -1;
 class Window
 {
 public:
-    explicit Window(int length, bool lines = true)
+    explicit Window(int length, bool lines = true, int codeLength = 0)
     {
         m_window.show();
         if (!QTest::qWaitForWindowExposed(&m_window)) {
@@ -57,11 +58,14 @@ public:
         }
         m_symbols = m_window.findChild<SymbolEdit *>(QStringLiteral("reSymbols"));
         appendMixedText(m_symbols->document(), length, lines);
+        if (codeLength > 0)
+            fillCodes(codeLength);
         // The first click gives the pasted text its face: a one-off, not
         // what clicking costs.
         press(1);
         finishDeferred();
         m_symbols->document()->clearUndoRedoStacks();
+        codes()->document()->clearUndoRedoStacks();
     }
 
     // Separate names for what is measured and what merely prepares, so
@@ -74,11 +78,27 @@ public:
     void undo()
     {
         m_symbols->document()->undo();
-        m_window.findChild<QPlainTextEdit *>(QStringLiteral("reNumbers"))->undo();
+        codes()->undo();
         finishDeferred();
     }
 
 private:
+    QPlainTextEdit *codes() { return m_window.findChild<QPlainTextEdit *>(QStringLiteral("reNumbers")); }
+
+    // What the code pane holds after thousands of clicks: one paragraph of
+    // codes, with the caret at its end.
+    void fillCodes(int length)
+    {
+        QString text;
+        for (std::size_t i = 0; text.size() < length; ++i) {
+            const std::u16string_view code = Keyboard::KeyCodes[i % Keyboard::KeyCodes.size()];
+            text += QString::fromUtf16(code.data(), static_cast<qsizetype>(code.size()));
+        }
+        text.truncate(length);
+        codes()->setPlainText(text);
+        codes()->moveCursor(QTextCursor::End);
+    }
+
     void press(int key)
     {
         const QString name = QStringLiteral("TntButton%1").arg(key);
@@ -102,10 +122,10 @@ private:
 // Keys with one, two and three code points, vowels and consonants.
 constexpr int Keys[] = {1, 2, 9, 20, 64, 81, 97, 104};
 
-void BM_Click(benchmark::State &state, bool lines)
+void BM_Click(benchmark::State &state, bool lines, bool longCodes)
 {
-    const int length = static_cast<int>(state.range(0));
-    Window window(length, lines);
+    const int length = static_cast<int>(longCodes ? 1000 : state.range(0));
+    Window window(length, lines, longCodes ? static_cast<int>(state.range(0)) : 0);
     double cpuTotal = 0;
     double wallTotal = 0;
     double handlerTotal = 0;
@@ -129,7 +149,7 @@ void BM_Click(benchmark::State &state, bool lines)
     state.counters["cpu_ms"] = cpuTotal / iterations;
     // The click's own return, before Qt's deferred layout and painting.
     state.counters["handler_ms"] = handlerTotal / iterations;
-    if (lines)
+    if (lines && !longCodes)
         clickFigures[length] = {wallTotal / iterations, cpuTotal / iterations};
 }
 
@@ -174,25 +194,28 @@ void BM_UndoMemory(benchmark::State &state)
     const int clicks = static_cast<int>(state.range(1));
     for (auto _ : state) {
         Window window(length);
+        // Loading the long text leaves the allocator holding megabytes it
+        // no longer uses; the clicks could borrow from those unseen. Given
+        // back first, whatever the clicks keep shows.
+        trimmedResidentBytes();
         for (int i = 0; i < 100; ++i) {
             window.click(Keys[static_cast<std::size_t>(i) % std::size(Keys)]);
             window.settle();
         }
         const long before = residentBytes();
-        const long trimmedBefore = trimmedResidentBytes();
         const long heapBefore = heapBytes();
         for (int i = 0; i < clicks; ++i) {
             window.click(Keys[static_cast<std::size_t>(i) % std::size(Keys)]);
             window.settle();
         }
         const long after = residentBytes();
-        const long trimmedAfter = trimmedResidentBytes();
         const long heapAfter = heapBytes();
+        const long trimmedAfter = trimmedResidentBytes();
         rssGrowthMiB = static_cast<double>(after - before) / (1024.0 * 1024.0);
         heapGrowthMiB = static_cast<double>(heapAfter - heapBefore) / (1024.0 * 1024.0);
+        trimmedGrowthMiB = static_cast<double>(trimmedAfter - before) / (1024.0 * 1024.0);
         state.counters["rss_growth_MiB"] = rssGrowthMiB;
         state.counters["heap_growth_MiB"] = heapGrowthMiB;
-        trimmedGrowthMiB = static_cast<double>(trimmedAfter - trimmedBefore) / (1024.0 * 1024.0);
         state.counters["trimmed_rss_growth_MiB"] = trimmedGrowthMiB;
     }
 }
@@ -204,19 +227,26 @@ int main(int argc, char *argv[])
     smoke = takeSmokeFlag(argc, argv);
     Application app(argc, argv);
 
-    auto *click = benchmark::RegisterBenchmark("Click", BM_Click, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+    auto *click = benchmark::RegisterBenchmark("Click", BM_Click, true, false)->UseManualTime()->Unit(benchmark::kMillisecond);
     // Qt lays a paragraph out whole: typing into one long line costs what
     // the line holds, whatever the rest of the text.
-    auto *longLine = benchmark::RegisterBenchmark("ClickInOneParagraph", BM_Click, false)
+    auto *longLine = benchmark::RegisterBenchmark("ClickInOneParagraph", BM_Click, false, false)
                          ->UseManualTime()
                          ->Unit(benchmark::kMillisecond);
+    // The code pane is one paragraph too, and every click makes it longer:
+    // ten thousand clicks leave some 70,000 characters of codes.
+    auto *longCodes = benchmark::RegisterBenchmark("ClickAfterCodes", BM_Click, true, true)
+                          ->UseManualTime()
+                          ->Unit(benchmark::kMillisecond);
     if (smoke) {
         click->Arg(0)->Arg(1000)->Iterations(3);
         longLine->Arg(1000)->Iterations(3);
+        longCodes->Arg(1000)->Iterations(3);
         benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({1000, 100})->Iterations(1);
     } else {
         click->Arg(0)->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
         longLine->Arg(1000)->Arg(10'000)->Arg(100'000);
+        longCodes->Arg(10'000)->Arg(70'000);
         benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({100'000, 10'000})->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
