@@ -4,10 +4,15 @@
 
 #include "keypress.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QResource>
 
 #include <exception>
 
@@ -19,14 +24,27 @@ Application::Application(int &argc, char **argv)
     substituteSymbolFace();
     // Ties the windows to the installed desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral(MORVADEL_APP_ID));
-    // Drawn for each size rather than scaled, so that the icon stays crisp
-    // on a HiDPI screen too. X11 copies every size into each window, so the
-    // 256-pixel one, which only launchers show, stays with the installed
-    // icons.
+    setWindowIcon(builtInIcon());
+}
+
+QIcon Application::builtInIcon()
+{
+    // One square picture per size, drawn for that size rather than scaled,
+    // so that the icon stays crisp on a HiDPI screen too. The pictures come
+    // as raw premultiplied RGBA, named after their size.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("*.rgba")}, QDir::Files);
+    while (pictures.hasNext()) {
+        const QString path = pictures.next();
+        const int size = QFileInfo(path).baseName().toInt();
+        const QByteArray pixels = QResource(path).uncompressedData();
+        if (size <= 0 || pixels.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage picture(reinterpret_cast<const uchar *>(pixels.constData()), size, size, size * 4,
+                             QImage::Format_RGBA8888_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(picture));
+    }
+    return icon;
 }
 
 void Application::substituteSymbolFace()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 
 // The application object. An error that escapes an event handler is shown
 // to the user and the program carries on: the panes hold the user's only
@@ -28,5 +29,6 @@ public:
     static void reportCurrentException();
 
 private:
+    static QIcon builtInIcon();
     static void substituteSymbolFace();
 };
