@@ -164,10 +164,18 @@ void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, cons
     };
 
     for (QTextBlock block = doc->findBlock(begin); block.isValid() && block.position() < end; block = block.next()) {
+        // A click's range lies at the end of a paragraph: the fragments
+        // before it are passed over by their lengths, since reading a
+        // format, or asking Qt for a position, costs far more.
+        int fragmentEnd = block.position();
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!hasFace(fragment.charFormat(), family))
-                lacks(std::max(begin, fragment.position()), std::min(end, fragment.position() + fragment.length()));
+            const int fragmentBegin = fragmentEnd;
+            fragmentEnd += fragment.length();
+            if (fragmentBegin >= end)
+                break;
+            if (fragmentEnd > begin && !hasFace(fragment.charFormat(), family))
+                lacks(std::max(begin, fragmentBegin), std::min(end, fragmentEnd));
         }
         // The character that ends a paragraph belongs to the text too: its
         // format is what the next line starts typing in, and what an empty
