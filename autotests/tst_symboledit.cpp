@@ -91,6 +91,8 @@ class TestSymbolEdit : public QObject
 private slots:
     void matchesFacingEverything_data();
     void matchesFacingEverything();
+    void drawsAsLaidOutAnew_data();
+    void drawsAsLaidOutAnew();
 };
 
 void TestSymbolEdit::matchesFacingEverything_data()
@@ -205,6 +207,93 @@ void TestSymbolEdit::matchesFacingEverything()
                      (where + " caret " + QByteArray::number(pane.textCursor().position()) + " / "
                       + QByteArray::number(reference.textCursor().position()))
                          .constData());
+    }
+}
+
+// Steps, one letter each: k clicks a key; f gives the caret's paragraph
+// another face; t types a letter at the caret, as the keyboard does; n
+// starts a paragraph at the caret; j joins the caret's paragraph to the
+// one above; s puts the caret at the start; l makes the caret's paragraph
+// longer than a line whose glyphs are kept; u and r undo and redo.
+void TestSymbolEdit::drawsAsLaidOutAnew_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("clicks") << QStringLiteral("kkk");
+    QTest::newRow("paragraph in another face") << QStringLiteral("kfkfk");
+    QTest::newRow("typing between clicks") << QStringLiteral("ktkt");
+    QTest::newRow("new paragraphs") << QStringLiteral("knkknk");
+    QTest::newRow("clicks elsewhere") << QStringLiteral("kskfsk");
+    QTest::newRow("joined paragraphs") << QStringLiteral("knkjkjk");
+    QTest::newRow("undo and redo") << QStringLiteral("kknkuurk");
+    QTest::newRow("long paragraph") << QStringLiteral("klkfk");
+}
+
+// Whatever the pane keeps from laying its lines out must never show: after
+// every step it draws exactly as it does once all its text is laid out and
+// shaped anew.
+void TestSymbolEdit::drawsAsLaidOutAnew()
+{
+    QFETCH(QString, steps);
+    SymbolEdit pane;
+    pane.resize(260, 140);
+    FakeCodePane codes;
+    QTextCursor start(pane.document());
+    const std::array<QString, 3> families{QStringLiteral("DejaVu Serif"), Face, QStringLiteral("DejaVu Sans Mono")};
+    for (int line = 0; line < 6; ++line) {
+        QTextCharFormat format;
+        format.setFontFamilies({families[static_cast<std::size_t>(line % 3)]});
+        format.setFontPointSize(line % 2 ? 10 : 14);
+        if (line > 0)
+            start.insertBlock();
+        start.insertText(QStringLiteral("ççala xʼal elartkʰa "), format);
+        format.setFontItalic(true);
+        start.insertText(QStringLiteral("ögzaţ"), format);
+    }
+
+    int key = 0;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QChar step = steps.at(i);
+        QTextCursor caret = pane.textCursor();
+        QTextCharFormat other;
+        other.setFontFamilies({QStringLiteral("DejaVu Serif")});
+        other.setFontPointSize(16);
+        switch (step.unicode()) {
+        case 'k':
+            Keyboard::pressKey(1 + key++ * 13 % 104, pane, codes);
+            break;
+        case 'f':
+            caret.select(QTextCursor::BlockUnderCursor);
+            caret.mergeCharFormat(other);
+            break;
+        case 't':
+            caret.insertText(QStringLiteral("w"));
+            break;
+        case 'n':
+            caret.insertBlock();
+            break;
+        case 'j':
+            caret.movePosition(QTextCursor::StartOfBlock);
+            caret.deletePreviousChar();
+            break;
+        case 's':
+            caret.movePosition(QTextCursor::Start);
+            pane.setTextCursor(caret);
+            break;
+        case 'l':
+            caret.insertText(QStringLiteral("ab ").repeated(400));
+            break;
+        case 'u':
+            pane.undo();
+            break;
+        case 'r':
+            pane.redo();
+            break;
+        }
+
+        const QImage drawn = pane.grab().toImage();
+        pane.document()->markContentsDirty(0, pane.document()->characterCount());
+        const QImage anew = pane.grab().toImage();
+        QVERIFY2(drawn == anew, qPrintable(QStringLiteral("after step %1 of %2").arg(i + 1).arg(steps)));
     }
 }
 

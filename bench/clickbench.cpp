@@ -5,6 +5,13 @@
 // handler and all the layout and painting it leaves queued, at symbol
 // texts from empty to a million characters, and the memory that ten
 // thousand clicks add to a long text.
+//
+// The machine is shared, and its load comes and goes within a second: a
+// figure taken at one length and then, a second later, at another compares
+// the load as much as the click. So every run clicks in an empty pane as
+// well, in blocks of clicks taken in turn with its own, and the lengths
+// take turns, round after round; what is reported is the median over the
+// rounds, and the ratio to the empty pane is taken within each run.
 
 #include "application.h"
 #include "keybutton.h"
@@ -20,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +37,7 @@
 #include <memory>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -37,11 +46,27 @@ namespace {
 
 bool smoke = false;
 
+// Milliseconds a click, averaged over a run.
 struct Figures {
     double wallMs;
     double cpuMs;
 };
-std::map<int, Figures> clickFigures;
+struct Round {
+    Figures own;
+    Figures empty; // the empty pane's clicks taken in turn with these
+};
+// Per length, one entry a round, in the order the rounds ran.
+std::map<int, std::vector<Round>> clickFigures;
+
+// What clicks took, added up.
+struct Tally {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double handlerMs = 0;
+    int clicks = 0;
+
+    Figures perClick() const { return {wallMs / clicks, cpuMs / clicks}; }
+};
 double rssGrowthMiB = -1;
 double heapGrowthMiB = -1;
 double trimmedGrowthMiB = -1;
@@ -57,6 +82,11 @@ public:
             std::exit(1);
         }
         m_symbols = m_window.findChild<SymbolEdit *>(QStringLiteral("reSymbols"));
+        m_codes = m_window.findChild<QPlainTextEdit *>(QStringLiteral("reNumbers"));
+        // Found once: looking a key up among its hundred siblings would be
+        // charged to every click.
+        for (KeyButton *key : m_window.findChildren<KeyButton *>())
+            m_keys[key->objectName()] = key;
         appendMixedText(m_symbols->document(), length, lines);
         if (codeLength > 0)
             fillCodes(codeLength);
@@ -65,7 +95,7 @@ public:
         press(1);
         finishDeferred();
         m_symbols->document()->clearUndoRedoStacks();
-        codes()->document()->clearUndoRedoStacks();
+        m_codes->document()->clearUndoRedoStacks();
     }
 
     // Separate names for what is measured and what merely prepares, so
@@ -73,18 +103,43 @@ public:
     Q_NEVER_INLINE void click(int key) { press(key); }
     Q_NEVER_INLINE void settle() { finishDeferred(); }
 
+    // A click and all it leaves for later, counted in `tally`; returns the
+    // click's wall time in seconds.
+    double timedClick(int key, Tally &tally)
+    {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
+        click(key);
+        const auto handled = std::chrono::steady_clock::now();
+        settle();
+        const std::clock_t cpuEnd = std::clock();
+        const auto wallEnd = std::chrono::steady_clock::now();
+        const double wall = std::chrono::duration<double>(wallEnd - wallStart).count();
+        tally.wallMs += 1000.0 * wall;
+        tally.cpuMs += 1000.0 * static_cast<double>(cpuEnd - cpuStart) / CLOCKS_PER_SEC;
+        tally.handlerMs += 1000.0 * std::chrono::duration<double>(handled - wallStart).count();
+        ++tally.clicks;
+        return wall;
+    }
+
     // Takes the last click back in both panes, so that every click finds
     // the same text.
     void undo()
     {
         m_symbols->document()->undo();
-        codes()->undo();
+        m_codes->undo();
+        finishDeferred();
+    }
+
+    // Makes this the window that has the focus, as the only window of the
+    // program would: an inactive one draws no caret.
+    void activate()
+    {
+        m_window.activateWindow();
         finishDeferred();
     }
 
 private:
-    QPlainTextEdit *codes() { return m_window.findChild<QPlainTextEdit *>(QStringLiteral("reNumbers")); }
-
     // What the code pane holds after thousands of clicks: one paragraph of
     // codes, with the caret at its end.
     void fillCodes(int length)
@@ -95,15 +150,11 @@ private:
             text += QString::fromUtf16(code.data(), static_cast<qsizetype>(code.size()));
         }
         text.truncate(length);
-        codes()->setPlainText(text);
-        codes()->moveCursor(QTextCursor::End);
+        m_codes->setPlainText(text);
+        m_codes->moveCursor(QTextCursor::End);
     }
 
-    void press(int key)
-    {
-        const QString name = QStringLiteral("TntButton%1").arg(key);
-        QTest::mouseClick(m_window.findChild<KeyButton *>(name), Qt::LeftButton);
-    }
+    void press(int key) { QTest::mouseClick(m_keys.at(QStringLiteral("TntButton%1").arg(key)), Qt::LeftButton); }
 
     // Everything a click leaves for later: posted events, the lazy layout
     // of the document and the repaint.
@@ -117,41 +168,74 @@ private:
 
     TfrmMorvadel m_window;
     SymbolEdit *m_symbols = nullptr;
+    QPlainTextEdit *m_codes = nullptr;
+    std::map<QString, KeyButton *> m_keys;
 };
 
 // Keys with one, two and three code points, vowels and consonants.
 constexpr int Keys[] = {1, 2, 9, 20, 64, 81, 97, 104};
 
+// Clicks taken in one window before the other has its turn: enough that
+// the caches serve the window clicked in, few enough that the load stays
+// the same for both.
+constexpr int ClicksInTurn = 50;
+
 void BM_Click(benchmark::State &state, bool lines, bool longCodes)
 {
     const int length = static_cast<int>(longCodes ? 1000 : state.range(0));
     Window window(length, lines, longCodes ? static_cast<int>(state.range(0)) : 0);
-    double cpuTotal = 0;
-    double wallTotal = 0;
-    double handlerTotal = 0;
-    std::size_t n = 0;
+    // One paragraph is slow enough to measure on its own, and so is a
+    // full code pane.
+    std::unique_ptr<Window> empty = lines && !longCodes ? std::make_unique<Window>(0) : nullptr;
+    window.activate();
+    Tally own;
+    Tally inEmpty;
+    // The empty pane's turn: as many clicks, on the same keys, as this
+    // window has had since its last turn.
+    auto emptyTurn = [&] {
+        if (!empty || inEmpty.clicks == own.clicks)
+            return;
+        empty->activate();
+        while (inEmpty.clicks < own.clicks) {
+            empty->timedClick(Keys[static_cast<std::size_t>(inEmpty.clicks) % std::size(Keys)], inEmpty);
+            empty->undo();
+        }
+        window.activate();
+    };
     for (auto _ : state) {
-        const auto wallStart = std::chrono::steady_clock::now();
-        const std::clock_t cpuStart = std::clock();
-        window.click(Keys[n++ % std::size(Keys)]);
-        const auto handled = std::chrono::steady_clock::now();
-        window.settle();
-        handlerTotal += 1000.0 * std::chrono::duration<double>(handled - wallStart).count();
-        const std::clock_t cpuEnd = std::clock();
-        const auto wallEnd = std::chrono::steady_clock::now();
-        const double wall = std::chrono::duration<double>(wallEnd - wallStart).count();
-        state.SetIterationTime(wall);
-        wallTotal += 1000.0 * wall;
-        cpuTotal += 1000.0 * static_cast<double>(cpuEnd - cpuStart) / CLOCKS_PER_SEC;
+        const int key = Keys[static_cast<std::size_t>(own.clicks) % std::size(Keys)];
+        state.SetIterationTime(window.timedClick(key, own));
+        // Kept out of the processor time that the table shows beside the
+        // wall time, so that the two columns measure the same thing.
+        state.PauseTiming();
         window.undo();
+        if (own.clicks % ClicksInTurn == 0)
+            emptyTurn();
+        state.ResumeTiming();
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["cpu_ms"] = cpuTotal / iterations;
+    emptyTurn();
+    state.counters["cpu_ms"] = own.perClick().cpuMs;
     // The click's own return, before Qt's deferred layout and painting.
-    state.counters["handler_ms"] = handlerTotal / iterations;
-    if (lines && !longCodes)
-        clickFigures[length] = {wallTotal / iterations, cpuTotal / iterations};
+    state.counters["handler_ms"] = own.handlerMs / own.clicks;
+    if (inEmpty.clicks > 0) {
+        state.counters["empty_ms"] = inEmpty.perClick().wallMs;
+        state.counters["empty_cpu_ms"] = inEmpty.perClick().cpuMs;
+        clickFigures[length].push_back({own.perClick(), inEmpty.perClick()});
+    }
 }
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Every round runs each length once, with the same number of clicks, so
+// that each run builds its own window as a single run would.
+constexpr int ClickRounds = 7;
+constexpr int ClicksPerRound = 1000;
+constexpr int ClickLengths[] = {0, 10'000, 100'000, 1'000'000};
 
 long residentBytes()
 {
@@ -227,26 +311,42 @@ int main(int argc, char *argv[])
     smoke = takeSmokeFlag(argc, argv);
     Application app(argc, argv);
 
-    auto *click = benchmark::RegisterBenchmark("Click", BM_Click, true, false)->UseManualTime()->Unit(benchmark::kMillisecond);
     // Qt lays a paragraph out whole: typing into one long line costs what
     // the line holds, whatever the rest of the text.
-    auto *longLine = benchmark::RegisterBenchmark("ClickInOneParagraph", BM_Click, false, false)
-                         ->UseManualTime()
-                         ->Unit(benchmark::kMillisecond);
+    const auto longLine = [] {
+        return benchmark::RegisterBenchmark("ClickInOneParagraph", BM_Click, false, false)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
     // The code pane is one paragraph too, and every click makes it longer:
     // ten thousand clicks leave some 70,000 characters of codes.
-    auto *longCodes = benchmark::RegisterBenchmark("ClickAfterCodes", BM_Click, true, true)
-                          ->UseManualTime()
-                          ->Unit(benchmark::kMillisecond);
+    const auto longCodes = [] {
+        return benchmark::RegisterBenchmark("ClickAfterCodes", BM_Click, true, true)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
     if (smoke) {
-        click->Arg(0)->Arg(1000)->Iterations(3);
-        longLine->Arg(1000)->Iterations(3);
-        longCodes->Arg(1000)->Iterations(3);
+        benchmark::RegisterBenchmark("Click", BM_Click, true, false)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Arg(0)
+            ->Arg(1000)
+            ->Iterations(3);
+        longLine()->Arg(1000)->Iterations(3);
+        longCodes()->Arg(1000)->Iterations(3);
         benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({1000, 100})->Iterations(1);
     } else {
-        click->Arg(0)->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
-        longLine->Arg(1000)->Arg(10'000)->Arg(100'000);
-        longCodes->Arg(10'000)->Arg(70'000);
+        for (int round = 0; round < ClickRounds; ++round) {
+            for (const int length : ClickLengths) {
+                benchmark::RegisterBenchmark("Click", BM_Click, true, false)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond)
+                    ->Arg(length)
+                    ->Iterations(ClicksPerRound);
+            }
+        }
+        longLine()->Arg(1000)->Arg(10'000)->Arg(100'000);
+        longCodes()->Arg(10'000)->Arg(70'000);
         benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({100'000, 10'000})->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
@@ -259,12 +359,45 @@ int main(int argc, char *argv[])
 
     // The figures the targets are set in: the longest text against the
     // empty pane, and what the clicks kept.
-    if (clickFigures.size() > 1 && clickFigures.begin()->first == 0) {
-        const auto &[longest, figures] = *clickFigures.rbegin();
-        const Figures &empty = clickFigures.begin()->second;
-        std::printf("click(%d)/click(0): wall %.2f (%+.3f ms), cpu %.2f (%+.3f ms)\n", longest,
-                    figures.wallMs / empty.wallMs, figures.wallMs - empty.wallMs, figures.cpuMs / empty.cpuMs,
-                    figures.cpuMs - empty.cpuMs);
+    // Per length: the medians over the rounds of the clicks' cost, and of
+    // their ratio to and difference from the empty pane's in the same run.
+    struct Summary {
+        Figures own;
+        Figures ratio;
+        Figures difference;
+        double lowestRatio;
+        double highestRatio;
+    };
+    std::map<int, Summary> summaries;
+    for (const auto &[length, rounds] : clickFigures) {
+        auto medianOf = [&rounds](auto figure) {
+            std::vector<double> values;
+            for (const Round &r : rounds)
+                values.push_back(figure(r));
+            return median(values);
+        };
+        Summary &summary = summaries[length];
+        summary.own = {medianOf([](const Round &r) { return r.own.wallMs; }),
+                       medianOf([](const Round &r) { return r.own.cpuMs; })};
+        summary.ratio = {medianOf([](const Round &r) { return r.own.wallMs / r.empty.wallMs; }),
+                         medianOf([](const Round &r) { return r.own.cpuMs / r.empty.cpuMs; })};
+        summary.difference = {medianOf([](const Round &r) { return r.own.wallMs - r.empty.wallMs; }),
+                              medianOf([](const Round &r) { return r.own.cpuMs - r.empty.cpuMs; })};
+        summary.lowestRatio = summary.highestRatio = rounds.front().own.wallMs / rounds.front().empty.wallMs;
+        for (const Round &r : rounds) {
+            summary.lowestRatio = std::min(summary.lowestRatio, r.own.wallMs / r.empty.wallMs);
+            summary.highestRatio = std::max(summary.highestRatio, r.own.wallMs / r.empty.wallMs);
+        }
+        std::printf("click(%d), median of %zu rounds: wall %.3f ms, cpu %.3f ms; to the empty pane: wall %.2f "
+                    "(%+.3f ms), cpu %.2f (%+.3f ms), rounds %.2f to %.2f\n",
+                    length, rounds.size(), summary.own.wallMs, summary.own.cpuMs, summary.ratio.wallMs,
+                    summary.difference.wallMs, summary.ratio.cpuMs, summary.difference.cpuMs, summary.lowestRatio,
+                    summary.highestRatio);
+    }
+    if (!summaries.empty() && summaries.rbegin()->first > 0) {
+        const auto &[longest, summary] = *summaries.rbegin();
+        std::printf("click(%d)/click(0): wall %.2f (%+.3f ms), cpu %.2f (%+.3f ms)\n", longest, summary.ratio.wallMs,
+                    summary.difference.wallMs, summary.ratio.cpuMs, summary.difference.cpuMs);
     }
     if (rssGrowthMiB >= 0)
         std::printf("growth over the clicks: resident %.2f MiB, resident once free memory is returned %.2f MiB, "

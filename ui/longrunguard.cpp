@@ -39,10 +39,11 @@ bool LongRunGuard::holdsLongRun(int from, int to) const
 {
     for (QTextBlock block = m_document->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
+        // A paragraph's length is at hand; its text is a copy.
+        if (block.length() - 1 < LongestRun)
+            continue;
         const QString text = block.text();
         const int size = static_cast<int>(text.size());
-        if (size < LongestRun)
-            continue;
         int begin = std::clamp(from - block.position(), 0, size);
         int end = std::clamp(to - block.position(), 0, size);
         while (begin > 0 && !text.at(begin - 1).isSpace())

@@ -11,8 +11,10 @@
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -74,6 +76,34 @@ void SymbolEdit::replaceSelection(std::u16string_view text)
     // Inside an undo step the document holds its change reports back until
     // the step ends, and the face is due before that.
     m_unfaced.change(start, removed, cursor.position() - start);
+    keepShaped(cursor.block());
+}
+
+// Qt's paragraph layouts drop their glyphs when they are laid out and again
+// when they are drawn, and shape the text anew for whatever asks next. After
+// a click, placing the caret asks for the line typed into once it is laid
+// out, and drawing the caret asks for it once it is drawn: the line is
+// shaped three times, each at what its text costs, where an empty pane's
+// costs nothing. Qt draws the paragraph above too, whose lower edge touches
+// the one typed into, and shapes it each time. So these two keep their
+// glyphs until a click types elsewhere; a long paragraph does not, since its
+// glyphs would outweigh its text many times over, and laying it out costs
+// far more than they would save.
+void SymbolEdit::keepShaped(const QTextBlock &typed)
+{
+    constexpr int LongestShaped = 1000;
+    const std::array<QTextBlock, 2> wanted{typed, typed.previous()};
+    for (QTextCursor &kept : m_shaped) {
+        if (!kept.isNull() && std::find(wanted.begin(), wanted.end(), kept.block()) == wanted.end())
+            kept.block().layout()->setCacheEnabled(false);
+        kept = QTextCursor();
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (!wanted[i].isValid())
+            continue;
+        m_shaped[i] = QTextCursor(wanted[i]);
+        wanted[i].layout()->setCacheEnabled(wanted[i].length() <= LongestShaped);
+    }
 }
 
 bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
@@ -134,10 +164,18 @@ void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, cons
     };
 
     for (QTextBlock block = doc->findBlock(begin); block.isValid() && block.position() < end; block = block.next()) {
+        // A click's range lies at the end of a paragraph: the fragments
+        // before it are passed over by their lengths, since reading a
+        // format, or asking Qt for a position, costs far more.
+        int fragmentEnd = block.position();
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!hasFace(fragment.charFormat(), family))
-                lacks(std::max(begin, fragment.position()), std::min(end, fragment.position() + fragment.length()));
+            const int fragmentBegin = fragmentEnd;
+            fragmentEnd += fragment.length();
+            if (fragmentBegin >= end)
+                break;
+            if (fragmentEnd > begin && !hasFace(fragment.charFormat(), family))
+                lacks(std::max(begin, fragmentBegin), std::min(end, fragmentEnd));
         }
         // The character that ends a paragraph belongs to the text too: its
         // format is what the next line starts typing in, and what an empty

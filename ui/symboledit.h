@@ -8,7 +8,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <array>
+
 class QMimeData;
+class QTextBlock;
 class QTextCharFormat;
 
 // The upper pane: rich text, typed into by the keys and by the user.
@@ -37,8 +40,12 @@ protected:
 private:
     void noteChange(int position, int removed, int added);
     void faceRange(int begin, int end, const QTextCharFormat &face, const QString &family);
+    void keepShaped(const QTextBlock &block);
 
     UnfacedRanges m_unfaced;
     QTextCursor m_step;
+    // Where the paragraphs are whose layouts keep their glyphs: the one the
+    // last click typed into and the one above it.
+    std::array<QTextCursor, 2> m_shaped;
     bool m_facing = false;
 };
