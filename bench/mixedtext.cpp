@@ -14,11 +14,15 @@ void appendMixedText(QTextDocument *document, int length, bool lines)
                                           QStringLiteral("DejaVu Sans Mono")};
     const std::array<QString, 4> words{QStringLiteral("ççala "), QStringLiteral("xʼal "),
                                        QStringLiteral("elartkʰa "), QStringLiteral("ögzaţ ")};
+    // Without the final break, the line typed into would be whatever the
+    // length cut off, a word at one length and three faces at another, and
+    // a click's cost would follow that line rather than the length.
+    const int body = lines && length > 0 ? length - 1 : length;
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     int written = 0;
-    for (int run = 0; written < length; ++run) {
+    for (int run = 0; written < body; ++run) {
         QTextCharFormat format;
         format.setFontFamilies({families[static_cast<std::size_t>(run % 3)]});
         format.setFontPointSize(run % 4 == 0 ? 14 : 10);
@@ -27,14 +31,16 @@ void appendMixedText(QTextDocument *document, int length, bool lines)
         QString text;
         for (int w = 0; w < 3; ++w)
             text += words[static_cast<std::size_t>((run + w) % 4)];
-        text.truncate(length - written);
+        text.truncate(body - written);
         cursor.insertText(text, format);
         written += static_cast<int>(text.size());
         // Lines of about 70 characters, as in a pasted letter.
-        if (lines && run % 3 == 2 && written < length) {
+        if (lines && run % 3 == 2 && written < body) {
             cursor.insertBlock();
             ++written;
         }
     }
+    if (body < length)
+        cursor.insertBlock();
     cursor.endEditBlock();
 }
