@@ -33,6 +33,16 @@ configure_and_build() {
     cmake --build "$build" --parallel "$(nproc)"
 }
 
+# Qt keeps its sockets in a private runtime directory and complains once
+# per program started when there is none, as in a container or under sudo:
+# the benchmarks start a program eighty times.
+use_runtime_dir() {
+    [ -z "${XDG_RUNTIME_DIR:-}" ] || return 0
+    export XDG_RUNTIME_DIR="$build/runtime"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
+
 # Without a display, starts a virtual one for this script's lifetime and
 # exports DISPLAY; with one, leaves it as it is.
 start_virtual_display() {
