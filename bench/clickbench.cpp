@@ -325,7 +325,11 @@ int main(int argc, char *argv[])
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };
+    // Memory first, while the process is fresh: glibc's allocator keeps
+    // free memory in proportion to the largest block it has seen freed,
+    // and the long paragraphs below leave it holding megabytes for good.
     if (smoke) {
+        benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({1000, 100})->Iterations(1);
         benchmark::RegisterBenchmark("Click", BM_Click, true, false)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
@@ -334,8 +338,9 @@ int main(int argc, char *argv[])
             ->Iterations(3);
         longLine()->Arg(1000)->Iterations(3);
         longCodes()->Arg(1000)->Iterations(3);
-        benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({1000, 100})->Iterations(1);
     } else {
+        benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({100'000, 10'000})->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
         for (int round = 0; round < ClickRounds; ++round) {
             for (const int length : ClickLengths) {
                 benchmark::RegisterBenchmark("Click", BM_Click, true, false)
@@ -347,8 +352,6 @@ int main(int argc, char *argv[])
         }
         longLine()->Arg(1000)->Arg(10'000)->Arg(100'000);
         longCodes()->Arg(10'000)->Arg(70'000);
-        benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({100'000, 10'000})->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
     }
 
     benchmark::Initialize(&argc, argv);
