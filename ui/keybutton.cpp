@@ -11,9 +11,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include <algorithm>
 #include <cmath>
-
 
 KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     : QAbstractButton(parent)
