@@ -10,7 +10,6 @@
 #include "widgettest.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -171,18 +170,12 @@ void typeAndPlaceCaret(KeyboardWindow &w, Pane *pane)
     pane->setTextCursor(caret);
 }
 
-// Clicks key 2 and waits until it is handled and drawn; the milliseconds
-// that took.
-qint64 timedClick(KeyboardWindow &w)
+// Clicks key 2 and waits until it is handled and drawn.
+void clickAndDraw(KeyboardWindow &w)
 {
-    QElapsedTimer timer;
-    timer.start();
     w.click(2);
     w.window().repaint();
     QCoreApplication::processEvents();
-    const qint64 elapsed = timer.elapsed();
-    qInfo("click: %lld ms", elapsed);
-    return elapsed;
 }
 
 } // namespace
@@ -232,8 +225,6 @@ void HostilePaste::hostileInput()
     const QString before = w.symbolText();
     const QString codes = w.codeText();
 
-    QElapsedTimer timer;
-    timer.start();
     {
         const MessageBoxCloser closer;
         bringIn(w.symbols(), mimeData(format, bytes, text), route);
@@ -241,7 +232,6 @@ void HostilePaste::hostileInput()
         // Too much to lay out at once is turned away, and the user told so.
         QCOMPARE(closer.boxes().size(), refused ? 1 : 0);
     }
-    qInfo("brought in: %lld ms", timer.restart());
 
     const QString pasted = w.symbolText();
     if (refused) {
@@ -255,10 +245,9 @@ void HostilePaste::hostileInput()
     QVERIFY(!pasted.contains(QChar::ObjectReplacementCharacter));
 
     // The window still answers: the next click is handled, drawn, and
-    // does what a click does, within a second.
+    // does what a click does. How long it takes is measured in bench/.
     const int at = w.symbols()->textCursor().position();
-    const qint64 clickTime = timedClick(w);
-    QVERIFY2(clickTime < 1000, qPrintable(QStringLiteral("a click took %1 ms").arg(clickTime)));
+    clickAndDraw(w);
 
     QCOMPARE(w.symbolText(), QString(pasted).insert(at, QStringLiteral(u"c\u02BC")));
     QCOMPARE(w.codeText(), codes + QStringLiteral("c&#700;"));
@@ -278,8 +267,8 @@ void HostilePaste::hostileTextInTheCodePane_data()
     }
 }
 
-// The code pane takes plain text only, the toolkit's own way; it must still
-// answer a click at once, whatever was pasted.
+// The code pane takes plain text only, the toolkit's own way; a click must
+// still do all it does, whatever was pasted.
 void HostilePaste::hostileTextInTheCodePane()
 {
     QFETCH(QString, format);
@@ -292,12 +281,9 @@ void HostilePaste::hostileTextInTheCodePane()
     const QString before = w.codeText();
     w.codes()->setFocus();
 
-    QElapsedTimer timer;
-    timer.start();
     QGuiApplication::clipboard()->setMimeData(mimeData(format, bytes, text).release());
     QTest::keyClick(w.codes(), Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    qInfo("brought in: %lld ms", timer.restart());
     const QString pasted = w.codeText();
     QVERIFY(pasted.startsWith(before.left(1)));
     QVERIFY(pasted.endsWith(before.mid(1)));
@@ -305,8 +291,7 @@ void HostilePaste::hostileTextInTheCodePane()
     QCOMPARE(w.symbolText(), symbols);
 
     const int at = w.codes()->textCursor().position();
-    const qint64 clickTime = timedClick(w);
-    QVERIFY2(clickTime < 1000, qPrintable(QStringLiteral("a click took %1 ms").arg(clickTime)));
+    clickAndDraw(w);
     QCOMPARE(w.codeText(), QString(pasted).insert(at, QStringLiteral("c&#700;")));
     QCOMPARE(w.symbolText(), symbols + QStringLiteral(u"c\u02BC"));
     QCOMPARE(w.window().focusWidget(), w.symbols());

@@ -22,6 +22,8 @@
 #include "unit1.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -131,6 +133,16 @@ public:
         finishDeferred();
     }
 
+    // Ctrl+V into the symbol pane, as the user pastes, and all it leaves
+    // for later.
+    void paste(std::unique_ptr<QMimeData> data)
+    {
+        QGuiApplication::clipboard()->setMimeData(data.release());
+        m_symbols->setFocus();
+        QTest::keyClick(m_symbols, Qt::Key_V, Qt::ControlModifier);
+        finishDeferred();
+    }
+
     // Makes this the window that has the focus, as the only window of the
     // program would: an inactive one draws no caret.
     void activate()
@@ -222,6 +234,49 @@ void BM_Click(benchmark::State &state, bool lines, bool longCodes)
         state.counters["empty_cpu_ms"] = inEmpty.perClick().cpuMs;
         clickFigures[length].push_back({own.perClick(), inEmpty.perClick()});
     }
+}
+
+// What is pasted before the click that BM_ClickAfterPaste measures.
+enum class Pasted { Line, RichText };
+
+std::unique_ptr<QMimeData> pasteOf(Pasted kind, qsizetype bytes)
+{
+    // Letters and marks in one line with no space; or paragraphs of words
+    // in three looks, each of which that click gives the face.
+    const QByteArray piece = kind == Pasted::Line
+        ? QByteArrayLiteral("ithkuil\xC5\xA1\xC4\x8D")
+        : QByteArrayLiteral("<p><b style=\"color:red\">word</b> <i>\xC4\x8D\xC5\xA1</i> "
+                            "<span style=\"font-size:30px\">x</span></p>\n");
+    QByteArray content;
+    content.reserve(bytes + piece.size());
+    while (content.size() < bytes)
+        content += piece;
+    auto data = std::make_unique<QMimeData>();
+    if (kind == Pasted::Line)
+        data->setText(QString::fromUtf8(content));
+    else
+        data->setData(QStringLiteral("text/html"), content);
+    return data;
+}
+
+// The first click after a large paste gives all of the pasted text the
+// face at once, and lays it out again: the longest a click can take.
+void BM_ClickAfterPaste(benchmark::State &state, Pasted kind)
+{
+    Tally tally;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<Window>(0);
+        window->activate();
+        window->paste(pasteOf(kind, state.range(0)));
+        state.ResumeTiming();
+        state.SetIterationTime(window->timedClick(2, tally));
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cpu_ms"] = tally.perClick().cpuMs;
+    state.counters["handler_ms"] = tally.handlerMs / tally.clicks;
 }
 
 double median(std::vector<double> values)
@@ -325,6 +380,11 @@ int main(int argc, char *argv[])
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };
+    const auto afterPaste = [](const char *name, Pasted kind) {
+        return benchmark::RegisterBenchmark(name, BM_ClickAfterPaste, kind)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
     // Memory first, while the process is fresh: glibc's allocator keeps
     // free memory in proportion to the largest block it has seen freed,
     // and the long paragraphs below leave it holding megabytes for good.
@@ -338,6 +398,8 @@ int main(int argc, char *argv[])
             ->Iterations(3);
         longLine()->Arg(1000)->Iterations(3);
         longCodes()->Arg(1000)->Iterations(3);
+        afterPaste("ClickAfterPastedLine", Pasted::Line)->Arg(10'000)->Iterations(1);
+        afterPaste("ClickAfterPastedRichText", Pasted::RichText)->Arg(10'000)->Iterations(1);
     } else {
         benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({100'000, 10'000})->Iterations(1)
             ->Unit(benchmark::kMillisecond);
@@ -352,6 +414,10 @@ int main(int argc, char *argv[])
         }
         longLine()->Arg(1000)->Arg(10'000)->Arg(100'000);
         longCodes()->Arg(10'000)->Arg(70'000);
+        // Large pastes that the symbol pane still takes: a line of some
+        // 800,000 letters, or 1.5 MB of rich text.
+        afterPaste("ClickAfterPastedLine", Pasted::Line)->Arg(1'000'000)->Iterations(5);
+        afterPaste("ClickAfterPastedRichText", Pasted::RichText)->Arg(1'500'000)->Iterations(5);
     }
 
     benchmark::Initialize(&argc, argv);
