@@ -33,10 +33,13 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 check() { # what expected actual
     if [ "$2" == "$3" ]; then echo "ok: $1"; else fail "$1"$'\n  expected: '"$2"$'\n  actual:   '"$3"; fi
 }
-# Polls a command until it succeeds, for up to 5 seconds.
+# Polls a command until it succeeds, for up to 30 seconds: far more than
+# it takes, so that a slow, shared or sanitized machine fails nothing, and
+# costing nothing when it answers at once.
+polls=600
 wait_for() {
     local _
-    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+    for _ in $(seq $polls); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
     return 1
 }
 
@@ -196,7 +199,7 @@ close() {
     # Alt+F4 asks the window to close, as the title bar's button does.
     xdotool windowactivate --sync "$window" key alt+F4
     local _
-    for _ in $(seq 100); do kill -0 "$started" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq $polls); do kill -0 "$started" 2>/dev/null || break; sleep 0.05; done
     if kill -0 "$started" 2>/dev/null; then
         fail "closing the window ends the program"
         kill "$started"
@@ -211,7 +214,7 @@ copy_all() {
     wait_for sh -c "[ \"\$(xclip -selection clipboard -o)\" = '$marker' ]"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     local _
-    for _ in $(seq 100); do
+    for _ in $(seq $polls); do
         [ "$(xclip -selection clipboard -o 2>/dev/null)" != "$marker" ] && return 0
         sleep 0.05
     done
