@@ -366,58 +366,47 @@ int main(int argc, char *argv[])
     smoke = takeSmokeFlag(argc, argv);
     Application app(argc, argv);
 
+    // Every click benchmark times its clicks itself: each iteration also
+    // undoes or prepares, which is no part of what a click costs.
+    const auto clicks = [](const char *name, auto function, auto... arguments) {
+        return benchmark::RegisterBenchmark(name, function, arguments...)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    const auto click = [&] { return clicks("Click", BM_Click, true, false); };
     // Qt lays a paragraph out whole: typing into one long line costs what
     // the line holds, whatever the rest of the text.
-    const auto longLine = [] {
-        return benchmark::RegisterBenchmark("ClickInOneParagraph", BM_Click, false, false)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    };
+    const auto longLine = [&] { return clicks("ClickInOneParagraph", BM_Click, false, false); };
     // The code pane is one paragraph too, and every click makes it longer:
     // ten thousand clicks leave some 70,000 characters of codes.
-    const auto longCodes = [] {
-        return benchmark::RegisterBenchmark("ClickAfterCodes", BM_Click, true, true)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    };
-    const auto afterPaste = [](const char *name, Pasted kind) {
-        return benchmark::RegisterBenchmark(name, BM_ClickAfterPaste, kind)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+    const auto longCodes = [&] { return clicks("ClickAfterCodes", BM_Click, true, true); };
+    const auto pastedLine = [&] { return clicks("ClickAfterPastedLine", BM_ClickAfterPaste, Pasted::Line); };
+    const auto pastedRichText = [&] {
+        return clicks("ClickAfterPastedRichText", BM_ClickAfterPaste, Pasted::RichText);
     };
     // Memory first, while the process is fresh: glibc's allocator keeps
     // free memory in proportion to the largest block it has seen freed,
     // and the long paragraphs below leave it holding megabytes for good.
     if (smoke) {
         benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({1000, 100})->Iterations(1);
-        benchmark::RegisterBenchmark("Click", BM_Click, true, false)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Arg(0)
-            ->Arg(1000)
-            ->Iterations(3);
+        click()->Arg(0)->Arg(1000)->Iterations(3);
         longLine()->Arg(1000)->Iterations(3);
         longCodes()->Arg(1000)->Iterations(3);
-        afterPaste("ClickAfterPastedLine", Pasted::Line)->Arg(10'000)->Iterations(1);
-        afterPaste("ClickAfterPastedRichText", Pasted::RichText)->Arg(10'000)->Iterations(1);
+        pastedLine()->Arg(10'000)->Iterations(1);
+        pastedRichText()->Arg(10'000)->Iterations(1);
     } else {
         benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({100'000, 10'000})->Iterations(1)
             ->Unit(benchmark::kMillisecond);
         for (int round = 0; round < ClickRounds; ++round) {
-            for (const int length : ClickLengths) {
-                benchmark::RegisterBenchmark("Click", BM_Click, true, false)
-                    ->UseManualTime()
-                    ->Unit(benchmark::kMillisecond)
-                    ->Arg(length)
-                    ->Iterations(ClicksPerRound);
-            }
+            for (const int length : ClickLengths)
+                click()->Arg(length)->Iterations(ClicksPerRound);
         }
         longLine()->Arg(1000)->Arg(10'000)->Arg(100'000);
         longCodes()->Arg(10'000)->Arg(70'000);
         // Large pastes that the symbol pane still takes: a line of some
         // 800,000 letters, or 1.5 MB of rich text.
-        afterPaste("ClickAfterPastedLine", Pasted::Line)->Arg(1'000'000)->Iterations(5);
-        afterPaste("ClickAfterPastedRichText", Pasted::RichText)->Arg(1'500'000)->Iterations(5);
+        pastedLine()->Arg(1'000'000)->Iterations(5);
+        pastedRichText()->Arg(1'500'000)->Iterations(5);
     }
 
     benchmark::Initialize(&argc, argv);
