@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The morvadel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DBUILD=<build tree> -DWORK=<scratch dir> -DAPP_ID=<id> -P checkinstall.cmake
+# cmake -DBUILD=<build tree> -DWORK=<scratch dir> -DAPP_ID=<id> -DVERSION=<version>
+#       -DICON_SIZES=<sizes> -P checkinstall.cmake
 # Installs the build into a scratch prefix and checks that everything a
 # desktop needs is where it looks for it.
 file(REMOVE_RECURSE "${WORK}")
@@ -15,7 +16,7 @@ set(expected
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg)
-foreach(size 16 32 48 64 128 256)
+foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 foreach(path IN LISTS expected)
@@ -26,7 +27,7 @@ endforeach()
 
 # The installed program must run from where it was put.
 execute_process(COMMAND "${WORK}/bin/morvadel" --version OUTPUT_VARIABLE version RESULT_VARIABLE result)
-if(NOT result EQUAL 0 OR NOT version MATCHES "1\\.0\\.1\\.9")
+if(NOT result EQUAL 0 OR NOT version STREQUAL "morvadel ${VERSION}\n")
     message(FATAL_ERROR "The installed program answers --version with ${result}: ${version}")
 endif()
 message(STATUS "Installed: ${expected}")

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The morvadel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DBUILD=<build tree> -DWORK=<scratch dir> -DAPP_ID=<id> -P checkpackage.cmake
+# cmake -DBUILD=<build tree> -DWORK=<scratch dir> -DAPP_ID=<id> -DVERSION=<version> -P checkpackage.cmake
 # Makes the Debian package and checks that it installs the program and
 # depends on what it needs to run and to draw the keys.
 file(REMOVE_RECURSE "${WORK}")
@@ -13,7 +13,8 @@ endif()
 
 execute_process(COMMAND dpkg-deb -f "${deb}" Package Version Depends OUTPUT_VARIABLE fields COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "${fields}")
-foreach(needed "Package: morvadel\n" "Version: 1\\.0\\.1\\.9\n" "[ ,]libqt6widgets6[ ,(]" "[ ,]libqt6gui6[ ,(]"
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+foreach(needed "Package: morvadel\n" "Version: ${version_pattern}\n" "[ ,]libqt6widgets6[ ,(]" "[ ,]libqt6gui6[ ,(]"
         "[ ,]libqt6core6[ ,(]" "[ ,]fonts-sil-andika(,|$|\n| )")
     if(NOT fields MATCHES "${needed}")
         message(FATAL_ERROR "The package's control fields lack ${needed}")

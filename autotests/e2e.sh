@@ -6,15 +6,17 @@
 # real window manager, every key clicked with the mouse where it shows, and
 # both panes read back through the system clipboard.
 #
-# Usage: e2e.sh path/to/morvadel
+# Usage: e2e.sh path/to/morvadel path/to/keys.tsv
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
 # Not resolved through links: the program is named after the name it was
 # started by.
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+key_file=$2
 for tool in Xvfb openbox xdotool xclip xprop xwininfo perl; do
-    command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
+    # 77: skipped, as ctest is told.
+    command -v "$tool" >/dev/null || { echo "Skipped: needs $tool"; exit 77; }
 done
 
 work=$(mktemp -d)
@@ -58,119 +60,23 @@ pids+=($!)
 wait_for sh -c "xprop -root _NET_CLIENT_LIST | grep -q 'window id'" \
     || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
-# The keys as users see them, caption and code, in key order.
-keys=(
-    'c' 'c'
-    'cʼ' 'c&#700;'
-    'cʰ' 'c&#688;'
-    'ç' '&ccedil;'
-    'x' 'x'
-    'ċ' '&#267;'
-    'ċʼ' '&#267;&#700;'
-    'ċʰ' '&#267;&#688;'
-    'çʼ' 'c&#807;&#700;'
-    'xʼ' 'x&#700;'
-    'č' '&#269;'
-    'čʼ' '&#269;&#700;'
-    'čʰ' '&#269;&#688;'
-    's' 's'
-    'x̧' 'x&#807;'
-    'k' 'k'
-    'kʼ' 'k&#700;'
-    'kʰ' 'k&#688;'
-    'š' '&#353;'
-    'x̧ʼ' 'x&#807;&#700;'
-    'ķ' '&#311;'
-    'ķʼ' '&#311;&#700;'
-    'ķʰ' '&#311;&#688;'
-    'ş' '&#351;'
-    'g' 'g'
-    'q' 'q'
-    'qʼ' 'q&#700;'
-    'qʰ' 'q&#688;'
-    'q̌' 'q&#780;'
-    'ġ' '&#289;'
-    'j' 'j'
-    'ǰ' '&#496;'
-    'h' 'h'
-    'ḩ' 'h&#807;'
-    'ğ' '&#287;'
-    'p' 'p'
-    'pʼ' 'p&#700;'
-    'pʰ' 'p&#688;'
-    'b' 'b'
-    'd' 'd'
-    't' 't'
-    'tʼ' 't&#700;'
-    'tʰ' 't&#688;'
-    'ţ' '&#355;'
-    'ḑ' 'd&#807;'
-    'z' 'z'
-    'ż' '&#380;'
-    'ž' '&#382;'
-    'z' 'z'
-    'ƶ' '&#438;'
-    'ŗ' '&#343;'
-    'ŗ́' '&#343;&#769;'
-    'ŗ̀' '&#343;&#768;'
-    'r' 'r'
-    'ř' '&#345;'
-    'm' 'm'
-    'ḿ' 'm&#769;'
-    'm̀' 'm&#768;'
-    'l' 'l'
-    'ļ' '&#316;'
-    'n' 'n'
-    'ń' '&#324;'
-    'ǹ' 'n&#768;'
-    'Í' '&Iacute;'
-    'ł' '&#322;'
-    'ņ' '&#326;'
-    'ņ́' '&#326;&#769;'
-    'ņ̀' '&#326;&#768;'
-    'Ì' '&Igrave;'
-    'ł́' '&#322;&#769;'
-    'f' 'f'
-    'v' 'v'
-    'w' 'w'
-    'y' 'y'
-    'y̌' 'y&#780;'
-    'a' 'a'
-    'ä' '&auml;'
-    'â' '&acirc;'
-    'à' '&agrave;'
-    'á' '&aacute;'
-    'i' 'i'
-    'ï' '&iuml;'
-    'î' '&icirc;'
-    'ì' '&igrave;'
-    'í' '&iacute;'
-    'o' 'o'
-    'ö' '&ouml;'
-    'ô' '&ocirc;'
-    'ò' '&ograve;'
-    'ó' '&oacute;'
-    'e' 'e'
-    'ë' '&euml;'
-    'ê' '&ecirc;'
-    'è' '&egrave;'
-    'é' '&eacute;'
-    'u' 'u'
-    'ü' '&uuml;'
-    'û' '&ucirc;'
-    'ù' '&ugrave;'
-    'ú' '&uacute;'
-    'ÿ' '&yuml;'
-    'ø' '&oslash;'
-    '¯' '&macr;'
-    '’' '’'
-)
+# The visible keys as users see them, from the tests' key file: caption,
+# code and place in the key panel, in key order.
 captions=
 codes=
-for ((i = 0; i < ${#keys[@]}; i += 2)); do
-    captions+=${keys[i]}
-    codes+=${keys[i + 1]}
-done
+places=()
+last_caption=
+last_code=
+while IFS=$'\t' read -r number _ _ x y visible caption code; do
+    [[ $number =~ ^[0-9]+$ && $visible == yes ]] || continue
+    last_caption=
+    for cp in $caption; do last_caption+=$(printf "\\U${cp#U+}"); done
+    last_code=$code
+    captions+=$last_caption
+    codes+=$code
+    places+=("$x $y")
+done <"$key_file"
+((${#places[@]} == 104)) || { echo "expected 104 visible keys in $key_file, read ${#places[@]}" >&2; exit 1; }
 
 window=
 started=
@@ -276,11 +182,9 @@ panel_y=187
 # motion together, and a move straight after a release can carry the
 # release off the key.
 clicks=()
-for ((n = 1; n <= 104; n++)); do
-    c=$(((n - 1) / 5))
-    r=$(((n - 1) % 5))
-    if ((c < 15)); then x=$((3 + 30 * c)); else x=$((459 + 30 * (c - 15))); fi
-    clicks+=(mousemove $((cx + x + 15)) $((cy + panel_y + 3 + 30 * r + 15)) mousedown 1 mouseup 1 sleep 0.05)
+for place in "${places[@]}"; do
+    read -r x y <<<"$place"
+    clicks+=(mousemove $((cx + x + 15)) $((cy + panel_y + y + 15)) mousedown 1 mouseup 1 sleep 0.05)
 done
 xdotool "${clicks[@]}"
 
@@ -300,7 +204,6 @@ check "code pane decodes to the symbol text" "$captions" "$(decode_html <<<"$cop
 
 # Undo and redo with the keys a user presses: the last click is one step
 # in each pane.
-last_caption=${keys[-2]} last_code=${keys[-1]}
 xdotool key --clearmodifiers ctrl+z
 check_copied "code pane after Ctrl+Z" "${codes%"$last_code"}"
 xdotool key --clearmodifiers ctrl+shift+z

@@ -4,11 +4,13 @@
 // An error that escapes an event handler is shown to the user and the
 // program carries on, with both panes as they were.
 
-#include "keyboardwindow.h"
+#include "shownwindow.h"
 #include "messageboxcloser.h"
 #include "widgettest.h"
 
 #include <QTextCursor>
+
+#include <stdexcept>
 
 class ErrorHandling : public QObject
 {
@@ -20,7 +22,7 @@ private slots:
 
 void ErrorHandling::errorIsShownAndTheProgramCarriesOn()
 {
-    KeyboardWindow w;
+    ShownWindow w;
     for (int key : {1, 2, 34})
         w.click(key);
     QTextCursor caret = w.symbols()->textCursor();
@@ -30,11 +32,12 @@ void ErrorHandling::errorIsShownAndTheProgramCarriesOn()
     const QString codes = w.codeText();
 
     MessageBoxCloser closer;
-    // A key the keyboard does not have, delivered as any event is.
-    QMetaObject::invokeMethod(&w.window(), [&] { w.window().TntButton1Click(111); }, Qt::QueuedConnection);
+    // Something nobody foresaw, delivered as any event is.
+    QMetaObject::invokeMethod(
+        &w.window(), [] { throw std::logic_error("Unforeseen"); }, Qt::QueuedConnection);
     QTRY_COMPARE(closer.boxes().size(), 1);
     QCOMPARE(closer.boxes().first().title, QStringLiteral("Morvadel"));
-    QCOMPARE(closer.boxes().first().text, QStringLiteral("Range check error."));
+    QCOMPARE(closer.boxes().first().text, QStringLiteral("Unforeseen."));
     QCOMPARE(closer.boxes().first().icon, QMessageBox::Critical);
 
     QCOMPARE(w.symbolText(), symbols);

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The morvadel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keybutton.h"
-#include "keypress.h"
 #include "keytable.h"
-#include "unit1.h"
+#include "keytable.h"
+#include "keyboardwindow.h"
 #include "widgettest.h"
 
 #include <QFontDatabase>
@@ -45,13 +45,13 @@ private:
     static QImage render(const QString &text, const QFont &font);
     static QRect ink(const QImage &image);
 
-    TfrmMorvadel m_window;
+    KeyboardWindow m_window;
     QFont m_keyFont;
 };
 
 QString FontsTest::caption(const Keyboard::Key &key)
 {
-    return QString::fromUtf16(key.caption.data(), static_cast<qsizetype>(key.caption.size()));
+    return key.caption.toString();
 }
 
 void FontsTest::captions()
@@ -91,14 +91,13 @@ QRect FontsTest::ink(const QImage &image)
 
 void FontsTest::initTestCase()
 {
-    const QString face = QString::fromUtf16(Keyboard::SymbolFace.data(),
-                                            static_cast<qsizetype>(Keyboard::SymbolFace.size()));
+    const QString face = Keyboard::SymbolFace.toString();
     const QString forced = qEnvironmentVariable("MORVADEL_TEST_FONT");
     if (!forced.isEmpty()) {
         QFont::removeSubstitutions(face);
         QFont::insertSubstitution(face, forced);
     }
-    m_keyFont = m_window.findChild<KeyButton *>(QStringLiteral("TntButton1"))->font();
+    m_keyFont = m_window.findChild<KeyButton *>(QStringLiteral("key1"))->font();
     QCOMPARE(m_keyFont.family(), face);
     if (!forced.isEmpty())
         QCOMPARE(QFontInfo(m_keyFont).family(), forced);
@@ -195,9 +194,9 @@ void FontsTest::typedTextKeepsTheFaceName()
     // The stand-in draws the text, but what is copied still asks for the
     // symbol face, so that it looks the same where that face exists. The
     // caption typed last counts as much as the ones before it.
-    auto *symbols = m_window.findChild<QTextEdit *>(QStringLiteral("reSymbols"));
+    auto *symbols = m_window.findChild<QTextEdit *>(QStringLiteral("symbolEdit"));
     for (const int number : {58, 1})
-        QTest::mouseClick(m_window.findChild<KeyButton *>(QStringLiteral("TntButton%1").arg(number)), Qt::LeftButton);
+        QTest::mouseClick(m_window.findChild<KeyButton *>(QStringLiteral("key%1").arg(number)), Qt::LeftButton);
     QCOMPARE(symbols->toPlainText(), u"m\u0300c"_s);
 
     const QTextBlock block = symbols->document()->firstBlock();

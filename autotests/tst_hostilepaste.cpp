@@ -5,7 +5,7 @@
 // answering, the text already in the panes stays, and only characters and
 // their formats come in.
 
-#include "keyboardwindow.h"
+#include "shownwindow.h"
 #include "messageboxcloser.h"
 #include "widgettest.h"
 
@@ -161,7 +161,7 @@ std::vector<Case> hostileCases()
 // A window with three keys typed and `pane`'s caret inside them, so that
 // whatever comes in lands between text that must survive it.
 template<typename Pane>
-void typeAndPlaceCaret(KeyboardWindow &w, Pane *pane)
+void typeAndPlaceCaret(ShownWindow &w, Pane *pane)
 {
     for (int key : {1, 2, 3})
         w.click(key);
@@ -171,7 +171,7 @@ void typeAndPlaceCaret(KeyboardWindow &w, Pane *pane)
 }
 
 // Clicks key 2 and waits until it is handled and drawn.
-void clickAndDraw(KeyboardWindow &w)
+void clickAndDraw(ShownWindow &w)
 {
     w.click(2);
     w.window().repaint();
@@ -220,7 +220,7 @@ void HostilePaste::hostileInput()
     QFETCH(Route, route);
     QFETCH(bool, refused);
 
-    KeyboardWindow w;
+    ShownWindow w;
     typeAndPlaceCaret(w, w.symbols());
     const QString before = w.symbolText();
     const QString codes = w.codeText();
@@ -275,7 +275,7 @@ void HostilePaste::hostileTextInTheCodePane()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
 
-    KeyboardWindow w;
+    ShownWindow w;
     typeAndPlaceCaret(w, w.codes());
     const QString symbols = w.symbolText();
     const QString before = w.codeText();
@@ -299,7 +299,7 @@ void HostilePaste::hostileTextInTheCodePane()
 
 void HostilePaste::richTextKeepsOnlyCharactersAndLooks()
 {
-    KeyboardWindow w;
+    ShownWindow w;
     w.click(1);
     auto data = std::make_unique<QMimeData>();
     data->setHtml(QStringLiteral("<p><b style=\"font-size:30px; color:#800000\">Bold</b> "
@@ -345,7 +345,7 @@ void HostilePaste::wrapsAnywhereOnlyWhileARunIsLong()
 {
     QFETCH(QString, text);
     QFETCH(bool, anywhere);
-    KeyboardWindow w;
+    ShownWindow w;
     const auto wrapMode = [](QTextDocument *doc) { return doc->defaultTextOption().wrapMode(); };
     const QTextOption::WrapMode own = wrapMode(w.symbols()->document());
 
@@ -366,7 +366,7 @@ void HostilePaste::controlCharactersArriveAsTheyAre()
     // Nothing typed before is lost, and the characters come in unchanged
     // but for line ends, which become lines, and the marks that would pose
     // as embedded objects or frames.
-    KeyboardWindow w;
+    ShownWindow w;
     w.click(1);
     QString expected = allControlCharacters();
     expected.remove(QChar(0xFFFC)).remove(QChar(0xFDD0)).remove(QChar(0xFDD1));
@@ -403,7 +403,7 @@ void HostilePaste::nothingNamedIsOpened()
                        "cell</td></tr></table></body></html>")
             .arg(url, dir.path());
 
-    KeyboardWindow w;
+    ShownWindow w;
     w.click(1);
     for (const Route route : {Route::Paste, Route::Drop}) {
         auto rich = std::make_unique<QMimeData>();

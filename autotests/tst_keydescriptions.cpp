@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keybutton.h"
 #include "keytable.h"
-#include "unit1.h"
+#include "keyboardwindow.h"
 #include "widgettest.h"
 
 #include <QAccessible>
@@ -37,12 +37,12 @@ private:
     // The tooltip the key shows when the pointer rests on it.
     static QString hover(KeyButton *key);
 
-    TfrmMorvadel m_window;
+    KeyboardWindow m_window;
 };
 
 KeyButton *KeyDescriptionsTest::key(int number) const
 {
-    return m_window.findChild<KeyButton *>(QStringLiteral("TntButton%1").arg(number));
+    return m_window.findChild<KeyButton *>(QStringLiteral("key%1").arg(number));
 }
 
 QString KeyDescriptionsTest::hover(KeyButton *key)
@@ -107,7 +107,7 @@ void KeyDescriptionsTest::everyCodePointHasAName()
         if (!k.visible)
             continue;
         const QString tip = hover(key(k.number));
-        const QString caption = QString::fromUtf16(k.caption.data(), static_cast<qsizetype>(k.caption.size()));
+        const QString caption = k.caption.toString();
         for (const char32_t c : caption.toUcs4()) {
             const QString label = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
             QVERIFY2(tip.contains(QStringLiteral("<td>%1</td><td>").arg(label)), qPrintable(tip));
@@ -151,7 +151,7 @@ void KeyDescriptionsTest::differentCaptionsSoundDifferent()
     for (const Keyboard::Key &k : Keyboard::KeyTable) {
         if (!k.visible)
             continue;
-        const QString caption = QString::fromUtf16(k.caption.data(), static_cast<qsizetype>(k.caption.size()));
+        const QString caption = k.caption.toString();
         const QString name = QAccessible::queryAccessibleInterface(key(k.number))->text(QAccessible::Name);
         QVERIFY(!name.isEmpty());
         QCOMPARE(name, name.toLower());
@@ -164,8 +164,8 @@ void KeyDescriptionsTest::accessiblePanes_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
-    QTest::addRow("symbol pane") << u"reSymbols"_s << u"Symbols"_s;
-    QTest::addRow("code pane") << u"reNumbers"_s << u"HTML code"_s;
+    QTest::addRow("symbol pane") << u"symbolEdit"_s << u"Symbols"_s;
+    QTest::addRow("code pane") << u"codeEdit"_s << u"Code"_s;
 }
 
 void KeyDescriptionsTest::accessiblePanes()

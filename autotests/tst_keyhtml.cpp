@@ -11,10 +11,7 @@
 
 namespace {
 
-QString fromUtf16(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
+
 
 } // namespace
 
@@ -33,7 +30,7 @@ void TestKeyHtml::codeDecodesToCaption_data()
     QTest::addColumn<QString>("caption");
     for (const Keyboard::Key &key : Keyboard::KeyTable) {
         if (key.visible)
-            QTest::addRow("key %d", key.number) << fromUtf16(key.code) << fromUtf16(key.caption);
+            QTest::addRow("key %d", key.number) << key.code.toString() << key.caption.toString();
     }
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keybutton.h"
 #include "keytable.h"
-#include "unit1.h"
+#include "keyboardwindow.h"
 #include "widgettest.h"
 
 #include <QImage>
@@ -32,13 +32,13 @@ private:
     // the edge of its ink.
     static bool sameSize(const QRect &a, const QRect &b);
 
-    TfrmMorvadel m_window;
+    KeyboardWindow m_window;
     qreal m_ratio = 1;
 };
 
 KeyButton *KeyLookTest::key(int number) const
 {
-    return m_window.findChild<KeyButton *>(QStringLiteral("TntButton%1").arg(number));
+    return m_window.findChild<KeyButton *>(QStringLiteral("key%1").arg(number));
 }
 
 QRect KeyLookTest::ink(const QImage &image)
@@ -71,9 +71,9 @@ void KeyLookTest::initTestCase()
 
 void KeyLookTest::windowScales()
 {
-    QCOMPARE(m_window.size(), TfrmMorvadel::ClientSize);
+    QCOMPARE(m_window.size(), KeyboardWindow::ClientSize);
     const QPixmap shot = m_window.grab();
-    QCOMPARE(shot.size(), TfrmMorvadel::ClientSize * m_ratio);
+    QCOMPARE(shot.size(), KeyboardWindow::ClientSize * m_ratio);
     QCOMPARE(key(1)->grab().size(), key(1)->size() * m_ratio);
 }
 

@@ -5,7 +5,7 @@
 // lines, undo and the text copied out and cleared now and then, without a
 // crash and without the memory growing on and on.
 
-#include "keyboardwindow.h"
+#include "shownwindow.h"
 #include "keytable.h"
 #include "widgettest.h"
 
@@ -47,7 +47,7 @@ void LongSession::hundredThousandClicks()
 {
     const int Clicks = qEnvironmentVariableIntValue("MORVADEL_LONG_CLICKS") > 0 ? qEnvironmentVariableIntValue("MORVADEL_LONG_CLICKS") : 100000;
     constexpr int ClicksPerText = 250; // then the text is copied out and cleared
-    KeyboardWindow w;
+    ShownWindow w;
     QRandomGenerator random(7);
     std::vector<int> keys;
     for (const Keyboard::Key &key : Keyboard::KeyTable) {
@@ -62,8 +62,7 @@ void LongSession::hundredThousandClicks()
     for (int i = 1; i <= Clicks; ++i) {
         const int number = keys[random.bounded(static_cast<int>(keys.size()))];
         w.click(number);
-        const std::u16string_view caption = Keyboard::keyAt(number).caption;
-        expected += QString::fromUtf16(caption.data(), static_cast<qsizetype>(caption.size()));
+        expected += Keyboard::keyAt(number)->caption;
         if (i % 7 == 0) {
             QTest::keyClick(w.symbols(), Qt::Key_Space);
             expected += u' ';

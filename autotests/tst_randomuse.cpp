@@ -7,7 +7,7 @@
 //
 // MORVADEL_SEED repeats a run; MORVADEL_RANDOM_OPS makes it longer.
 
-#include "keyboardwindow.h"
+#include "shownwindow.h"
 #include "keytable.h"
 #include "widgettest.h"
 
@@ -24,10 +24,6 @@ namespace {
 
 const QString Face = QStringLiteral("Lucida Sans Unicode");
 
-QString toQString(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // One pane as the user sees it: its text and its undo history. Qt joins
 // characters typed one after another into one step, so long as nothing
@@ -174,7 +170,7 @@ void RandomUse::randomOperationsMatchTheModel()
             qWarning("Failed at operation %d (%s); repeat with MORVADEL_SEED=%u", step, qPrintable(what), seed);
     });
 
-    KeyboardWindow w;
+    ShownWindow w;
     SymbolEdit *symbols = w.symbols();
     CodeEdit *codes = w.codes();
     PaneModel symbolModel;
@@ -212,10 +208,10 @@ void RandomUse::randomOperationsMatchTheModel()
         const Selection cc(codes->textCursor());
         if (dice < 40) {
             const int number = visibleKeys[random.bounded(static_cast<int>(visibleKeys.size()))];
-            const Keyboard::Key &key = Keyboard::keyAt(number);
+            const Keyboard::Key &key = *Keyboard::keyAt(number);
             what = QStringLiteral("click on key %1").arg(number);
-            const QString caption = toQString(key.caption);
-            const QString code = toQString(key.code);
+            const QString caption = key.caption.toString();
+            const QString code = key.code.toString();
             const QList<QMap<int, QVariant>> before = looks(*symbols->document());
             w.click(number);
             symbolModel.edited(replaceSelection(symbolModel.text(), sc, caption), caption.size());

@@ -5,8 +5,7 @@
 // Whatever the edits were, the text must come out exactly as if the face
 // had been merged into all of it.
 
-#include "fakecodepane.h"
-#include "keypress.h"
+#include "keytable.h"
 #include "keytable.h"
 #include "symboledit.h"
 #include "widgettest.h"
@@ -22,7 +21,7 @@
 
 namespace {
 
-const QString Face = QString::fromUtf16(Keyboard::SymbolFace.data(), static_cast<qsizetype>(Keyboard::SymbolFace.size()));
+const QString Face = Keyboard::SymbolFace.toString();
 
 // Pasted and dropped text as other programs offer it.
 const std::array<QString, 5> RichText{
@@ -109,7 +108,6 @@ void TestSymbolEdit::matchesFacingEverything()
 
     SymbolEdit pane;
     QTextEdit reference;
-    FakeCodePane codes;
     QTextCharFormat face;
     face.setProperty(QTextFormat::FontFamily, Face);
     face.setFontFamilies({Face});
@@ -173,11 +171,11 @@ void TestSymbolEdit::matchesFacingEverything()
             const int key = 1 + static_cast<int>(random.bounded(104));
             if (random.bounded(3) == 0)
                 select(a, b);
-            Keyboard::pressKey(key, pane, codes);
-            const std::u16string_view caption = Keyboard::keyAt(key).caption;
+            const QStringView caption = Keyboard::keyAt(key)->caption;
+            pane.typeCaption(caption);
             QTextCursor c = reference.textCursor();
             c.beginEditBlock();
-            c.insertText(QString::fromUtf16(caption.data(), static_cast<qsizetype>(caption.size())));
+            c.insertText(caption.toString());
             QTextCursor all(reference.document());
             all.select(QTextCursor::Document);
             all.mergeCharFormat(face);
@@ -236,7 +234,6 @@ void TestSymbolEdit::drawsAsLaidOutAnew()
     QFETCH(QString, steps);
     SymbolEdit pane;
     pane.resize(260, 140);
-    FakeCodePane codes;
     QTextCursor start(pane.document());
     const std::array<QString, 3> families{QStringLiteral("DejaVu Serif"), Face, QStringLiteral("DejaVu Sans Mono")};
     for (int line = 0; line < 6; ++line) {
@@ -259,7 +256,7 @@ void TestSymbolEdit::drawsAsLaidOutAnew()
         other.setFontPointSize(16);
         switch (step.unicode()) {
         case 'k':
-            Keyboard::pressKey(1 + key++ * 13 % 104, pane, codes);
+            pane.typeCaption(Keyboard::keyAt(1 + key++ * 13 % 104)->caption);
             break;
         case 'f':
             caret.select(QTextCursor::BlockUnderCursor);

@@ -23,7 +23,6 @@ class TestUnfacedRanges : public QObject
 private slots:
     void follows_data();
     void follows();
-    void markAllSwallowsLaterEdits();
 };
 
 void TestUnfacedRanges::follows_data()
@@ -46,20 +45,6 @@ void TestUnfacedRanges::follows_data()
                                   << Ranges{{5, 6}, {12, 13}, {22, 23}};
     QTest::newRow("deleting just after one") << std::vector<Change>{{30, 0, 1}, {4, 2, 0}, {1, 0, 1}, {30, 10, 0}}
                                               << Ranges{{1, 2}, {29, 30}};
-}
-
-// A text changed past following stays wholly due, whatever comes after.
-void TestUnfacedRanges::markAllSwallowsLaterEdits()
-{
-    UnfacedRanges ranges;
-    ranges.change(10, 0, 2);
-    ranges.markAll();
-    ranges.change(3, 1, 4);
-    QCOMPARE(ranges.ranges().size(), std::size_t(1));
-    QCOMPARE(ranges.ranges()[0].begin, 0);
-    QCOMPARE(ranges.ranges()[0].end, int(UnfacedRanges::Everything));
-    ranges.clear();
-    QVERIFY(ranges.isEmpty());
 }
 
 void TestUnfacedRanges::follows()

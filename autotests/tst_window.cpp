@@ -5,9 +5,9 @@
 // goes, the bar between the panes, undo, copying, and errors.
 
 #include "application.h"
+#include "expectedkey.h"
+#include "keyboardwindow.h"
 #include "keytable.h"
-#include "rangeerror.h"
-#include "unit1.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -28,14 +29,12 @@ namespace {
 
 QString caption(int number)
 {
-    const std::u16string_view c = Keyboard::keyAt(number).caption;
-    return QString::fromUtf16(c.data(), static_cast<qsizetype>(c.size()));
+    return Keyboard::keyAt(number)->caption.toString();
 }
 
 QString code(int number)
 {
-    const std::u16string_view c = Keyboard::keyAt(number).code;
-    return QString::fromUtf16(c.data(), static_cast<qsizetype>(c.size()));
+    return Keyboard::keyAt(number)->code.toString();
 }
 
 // Whether any pixel of the image is the colour.
@@ -102,20 +101,20 @@ private:
     }
     QAbstractButton *key(int number) const
     {
-        return m_window->findChild<QAbstractButton *>(QStringLiteral("TntButton%1").arg(number));
+        return m_window->findChild<QAbstractButton *>(QStringLiteral("key%1").arg(number));
     }
-    QTextEdit *symbols() const { return child<QTextEdit>("reSymbols"); }
-    QPlainTextEdit *codes() const { return child<QPlainTextEdit>("reNumbers"); }
-    QWidget *bar() const { return child<QWidget>("Splitter1"); }
+    QTextEdit *symbols() const { return child<QTextEdit>("symbolEdit"); }
+    QPlainTextEdit *codes() const { return child<QPlainTextEdit>("codeEdit"); }
+    QWidget *bar() const { return child<QWidget>("splitter"); }
     void click(int number) { QTest::mouseClick(key(number), Qt::LeftButton); }
     void dragBar(int dy, bool cancel = false);
 
-    std::unique_ptr<TfrmMorvadel> m_window;
+    std::unique_ptr<KeyboardWindow> m_window;
 };
 
 void TestWindow::init()
 {
-    m_window = std::make_unique<TfrmMorvadel>();
+    m_window = std::make_unique<KeyboardWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -127,7 +126,7 @@ void TestWindow::cleanup()
 
 void TestWindow::window()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("frmMorvadel"));
+    QCOMPARE(m_window->objectName(), QStringLiteral("keyboardWindow"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Виртуальная клавиатура Ithkuil"));
     QCOMPARE(m_window->size(), QSize(672, 344));
     QCOMPARE(m_window->minimumSize(), QSize(672, 344));
@@ -146,10 +145,10 @@ void TestWindow::bounds_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("bounds");
-    QTest::newRow("reSymbols") << u"reSymbols"_s << QRect(0, 0, 672, 95);
-    QTest::newRow("Splitter1") << u"Splitter1"_s << QRect(0, 95, 672, 3);
-    QTest::newRow("reNumbers") << u"reNumbers"_s << QRect(0, 98, 672, 89);
-    QTest::newRow("Panel1") << u"Panel1"_s << QRect(0, 187, 672, 157);
+    QTest::newRow("symbolEdit") << u"symbolEdit"_s << QRect(0, 0, 672, 95);
+    QTest::newRow("splitter") << u"splitter"_s << QRect(0, 95, 672, 3);
+    QTest::newRow("codeEdit") << u"codeEdit"_s << QRect(0, 98, 672, 89);
+    QTest::newRow("keyPanel") << u"keyPanel"_s << QRect(0, 187, 672, 157);
 }
 
 void TestWindow::bounds()
@@ -166,14 +165,8 @@ void TestWindow::keyPlaces_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QRect>("bounds"); // in the panel
-    QTest::newRow("first") << 1 << QRect(3, 3, 30, 30);
-    QTest::newRow("foot of column 0") << 5 << QRect(3, 123, 30, 30);
-    QTest::newRow("column 1") << 7 << QRect(33, 33, 30, 30);
-    QTest::newRow("last consonant") << 75 << QRect(423, 123, 30, 30);
-    QTest::newRow("first vowel, past the gap") << 76 << QRect(459, 3, 30, 30);
-    QTest::newRow("column 16") << 82 << QRect(489, 33, 30, 30);
-    QTest::newRow("last visible") << 104 << QRect(609, 93, 30, 30);
-    QTest::newRow("hidden, column 21") << 110 << QRect(639, 123, 30, 30);
+    for (const ExpectedKey &k : ExpectedKey::all())
+        QTest::addRow("key %d", k.number) << k.number << QRect(k.place, QSize(30, 30));
 }
 
 void TestWindow::keyPlaces()
@@ -182,13 +175,13 @@ void TestWindow::keyPlaces()
     QFETCH(QRect, bounds);
     QAbstractButton *k = key(number);
     QVERIFY(k);
-    QCOMPARE(k->parentWidget(), child<QWidget>("Panel1"));
+    QCOMPARE(k->parentWidget(), child<QWidget>("keyPanel"));
     QCOMPARE(k->geometry(), bounds);
 }
 
 void TestWindow::keysCarryTheirCaptionsAndHiddenOnesStayHidden()
 {
-    const QList<QAbstractButton *> all = child<QWidget>("Panel1")->findChildren<QAbstractButton *>();
+    const QList<QAbstractButton *> all = child<QWidget>("keyPanel")->findChildren<QAbstractButton *>();
     QCOMPARE(all.size(), Keyboard::KeyCount);
     for (int n = 1; n <= Keyboard::KeyCount; ++n) {
         QAbstractButton *k = key(n);
@@ -244,10 +237,10 @@ void TestWindow::focusStartsInSymbolPane()
 
 void TestWindow::tabOrder()
 {
-    QStringList expected{u"reSymbols"_s};
+    QStringList expected{u"symbolEdit"_s};
     for (int n = 1; n <= 104; ++n)
-        expected << QStringLiteral("TntButton%1").arg(n);
-    expected << u"reNumbers"_s << u"reSymbols"_s;
+        expected << QStringLiteral("key%1").arg(n);
+    expected << u"codeEdit"_s << u"symbolEdit"_s;
 
     QStringList seen{QApplication::focusWidget()->objectName()};
     for (int i = 1; i < expected.size(); ++i) {
@@ -264,8 +257,8 @@ void TestWindow::tabAndEnterInPanes_data()
 {
     QTest::addColumn<QString>("pane");
     QTest::addColumn<QString>("next");
-    QTest::newRow("symbols") << u"reSymbols"_s << u"TntButton1"_s;
-    QTest::newRow("codes") << u"reNumbers"_s << u"reSymbols"_s;
+    QTest::newRow("symbols") << u"symbolEdit"_s << u"key1"_s;
+    QTest::newRow("codes") << u"codeEdit"_s << u"symbolEdit"_s;
 }
 
 // Tab always moves on, in both panes; Enter is a line break in both.
@@ -280,7 +273,7 @@ void TestWindow::tabAndEnterInPanes()
     QTest::keyClicks(w, u"c"_s);
     QTest::keyClick(w, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), next);
-    const QString text = pane == u"reSymbols" ? symbols()->toPlainText() : codes()->toPlainText();
+    const QString text = pane == u"symbolEdit" ? symbols()->toPlainText() : codes()->toPlainText();
     QCOMPARE(text, u"ab\nc"_s);
 }
 
@@ -350,7 +343,7 @@ void TestWindow::splitterDrag()
     QCOMPARE(codeVisibleHeight, codeHeight);
     QCOMPARE(symbols()->height(), panesAndBar - 3 - codeHeight);
     QCOMPARE(bar()->y(), symbols()->height());
-    QCOMPARE(child<QWidget>("Panel1")->geometry(), QRect(0, 187, 672, 157));
+    QCOMPARE(child<QWidget>("keyPanel")->geometry(), QRect(0, 187, 672, 157));
     if (codeHeight > 0)
         QCOMPARE(codes()->y(), bar()->y() + 3);
 }
@@ -439,12 +432,12 @@ void TestWindow::selectionHidesWhenUnfocused_data()
 {
     QTest::addColumn<QString>("pane");
     QTest::addColumn<QString>("html");
-    QTest::newRow("symbols") << u"reSymbols"_s << u"c\u02BC\u00E7 abc"_s;
+    QTest::newRow("symbols") << u"symbolEdit"_s << u"c\u02BC\u00E7 abc"_s;
     // A highlight could be "hidden" by painting selected text in the plain
     // text colour; that would still show on text of another colour.
-    QTest::newRow("symbols, coloured") << u"reSymbols"_s
+    QTest::newRow("symbols, coloured") << u"symbolEdit"_s
                                        << u"<span style='color:#c00000'>red</span> plain"_s;
-    QTest::newRow("codes") << u"reNumbers"_s << u"c&#700;&ccedil;"_s;
+    QTest::newRow("codes") << u"codeEdit"_s << u"c&#700;&ccedil;"_s;
 }
 
 void TestWindow::selectionHidesWhenUnfocused()
@@ -452,7 +445,7 @@ void TestWindow::selectionHidesWhenUnfocused()
     QFETCH(QString, pane);
     QFETCH(QString, html);
     auto *w = m_window->findChild<QAbstractScrollArea *>(pane);
-    QWidget *other = pane == u"reSymbols" ? static_cast<QWidget *>(codes()) : symbols();
+    QWidget *other = pane == u"symbolEdit" ? static_cast<QWidget *>(codes()) : symbols();
     auto setSelected = [&](bool all) {
         if (auto *rich = qobject_cast<QTextEdit *>(w)) {
             QTextCursor c = rich->textCursor();
@@ -573,7 +566,7 @@ void TestWindow::errorBox()
     auto fail = [&] {
         ++thrown;
         if (thrown == 1)
-            throw Keyboard::RangeError();
+            throw std::out_of_range("Range check error");
         throw std::runtime_error("Disk full.");
     };
 

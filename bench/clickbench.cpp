@@ -19,7 +19,7 @@
 #include "mixedtext.h"
 #include "smokeflag.h"
 #include "symboledit.h"
-#include "unit1.h"
+#include "keyboardwindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -83,8 +83,8 @@ public:
             std::fprintf(stderr, "the window was never shown\n");
             std::exit(1);
         }
-        m_symbols = m_window.findChild<SymbolEdit *>(QStringLiteral("reSymbols"));
-        m_codes = m_window.findChild<QPlainTextEdit *>(QStringLiteral("reNumbers"));
+        m_symbols = m_window.findChild<SymbolEdit *>(QStringLiteral("symbolEdit"));
+        m_codes = m_window.findChild<QPlainTextEdit *>(QStringLiteral("codeEdit"));
         // Found once: looking a key up among its hundred siblings would be
         // charged to every click.
         for (KeyButton *key : m_window.findChildren<KeyButton *>())
@@ -158,15 +158,14 @@ private:
     {
         QString text;
         for (std::size_t i = 0; text.size() < length; ++i) {
-            const std::u16string_view code = Keyboard::KeyCodes[i % Keyboard::KeyCodes.size()];
-            text += QString::fromUtf16(code.data(), static_cast<qsizetype>(code.size()));
+            text += Keyboard::KeyTable[i % Keyboard::KeyTable.size()].code;
         }
         text.truncate(length);
         m_codes->setPlainText(text);
         m_codes->moveCursor(QTextCursor::End);
     }
 
-    void press(int key) { QTest::mouseClick(m_keys.at(QStringLiteral("TntButton%1").arg(key)), Qt::LeftButton); }
+    void press(int key) { QTest::mouseClick(m_keys.at(QStringLiteral("key%1").arg(key)), Qt::LeftButton); }
 
     // Everything a click leaves for later: posted events, the lazy layout
     // of the document and the repaint.
@@ -178,7 +177,7 @@ private:
         QCoreApplication::processEvents();
     }
 
-    TfrmMorvadel m_window;
+    KeyboardWindow m_window;
     SymbolEdit *m_symbols = nullptr;
     QPlainTextEdit *m_codes = nullptr;
     std::map<QString, KeyButton *> m_keys;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string_view>
+#include <QStringView>
 
 namespace Keyboard {
 
@@ -13,9 +13,9 @@ struct Key {
     int number;
     int column;
     int row;
-    std::u16string_view caption; // typed verbatim into the symbol pane
+    QStringView caption; // typed verbatim into the symbol pane
     bool visible;
-    std::u16string_view code; // HTML for the caption, typed into the code pane
+    QStringView code; // HTML for the caption, typed into the code pane
 };
 
 } // namespace Keyboard

@@ -2,15 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keytable.h"
 
-#include "rangeerror.h"
-
 namespace Keyboard {
 
-const Key &keyAt(int number)
+const Key *keyAt(int number)
 {
     if (number < 1 || number > KeyCount)
-        throw RangeError();
-    return KeyTable[static_cast<std::size_t>(number - 1)];
+        return nullptr;
+    return &KeyTable[static_cast<std::size_t>(number - 1)];
 }
 
 } // namespace Keyboard

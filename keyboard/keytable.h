@@ -5,7 +5,6 @@
 #include "key.h"
 
 #include <array>
-#include <cstddef>
 
 namespace Keyboard {
 
@@ -132,14 +131,6 @@ inline constexpr std::array<Key, KeyCount> KeyTable {{
 }};
 // clang-format on
 
-// The code column on its own: the code of key N is KeyCodes[N - 1].
-inline constexpr std::array<std::u16string_view, KeyCount> KeyCodes = [] {
-    std::array<std::u16string_view, KeyCount> codes{};
-    for (std::size_t i = 0; i < KeyTable.size(); ++i)
-        codes[i] = KeyTable[i].code;
-    return codes;
-}();
-
 // The table is laid out by hand; let the compiler check what the grid and
 // the window rely on.
 constexpr bool tableIsConsistent()
@@ -155,7 +146,13 @@ constexpr bool tableIsConsistent()
 }
 static_assert(tableIsConsistent());
 
-// The key with number 1..KeyCount; any other number throws RangeError.
-const Key &keyAt(int number);
+// The key with number 1..KeyCount, or null for a number the keyboard does
+// not have.
+const Key *keyAt(int number);
+
+// The face the whole symbol text is set in after every key press. Systems
+// without it substitute a font of their own; the name itself travels with
+// the copied text.
+inline constexpr QStringView SymbolFace = u"Lucida Sans Unicode";
 
 } // namespace Keyboard

@@ -2,17 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
-#include "keypress.h"
+#include "keytable.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QImage>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QResource>
 
 #include <exception>
 
@@ -29,20 +26,15 @@ Application::Application(int &argc, char **argv)
 
 QIcon Application::builtInIcon()
 {
-    // One square picture per size, drawn for that size rather than scaled,
-    // so that the icon stays crisp on a HiDPI screen too. The pictures come
-    // as raw premultiplied RGBA, named after their size.
+    // One picture per size, drawn for that size rather than scaled, so that
+    // the icon stays crisp on a HiDPI screen too. QIcon reads a picture only
+    // when a size is asked for.
     QIcon icon;
-    QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("*.rgba")}, QDir::Files);
+    QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files);
     while (pictures.hasNext()) {
         const QString path = pictures.next();
         const int size = QFileInfo(path).baseName().toInt();
-        const QByteArray pixels = QResource(path).uncompressedData();
-        if (size <= 0 || pixels.size() != qsizetype(size) * size * 4)
-            continue;
-        const QImage picture(reinterpret_cast<const uchar *>(pixels.constData()), size, size, size * 4,
-                             QImage::Format_RGBA8888_Premultiplied);
-        icon.addPixmap(QPixmap::fromImage(picture));
+        icon.addFile(path, QSize(size, size));
     }
     return icon;
 }
@@ -55,8 +47,7 @@ void Application::substituteSymbolFace()
     // places every mark the keys type. Windows keeps the real face, and the
     // name in the text formats stays as it is, so copied text still asks
     // for it.
-    const QString face = QString::fromUtf16(Keyboard::SymbolFace.data(),
-                                            static_cast<qsizetype>(Keyboard::SymbolFace.size()));
+    const QString face = Keyboard::SymbolFace.toString();
     if (!QFontDatabase::hasFamily(face))
         QFont::insertSubstitution(face, SubstituteFace);
 }

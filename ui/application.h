@@ -20,15 +20,16 @@ public:
     // The font that stands in for the symbol face where the system lacks it.
     static inline const QString SubstituteFace = QStringLiteral("Andika");
 
-    // The title of the error box: the program's name, capitalised.
+    // The title of the program's message boxes: its name, capitalised.
     static QString title();
+
+private:
     // The error's text as a sentence.
     static QString sentence(const QString &message);
     static void showError(const QString &message);
     // Shows the exception being handled; call it from a catch block only.
     static void reportCurrentException();
 
-private:
     static QIcon builtInIcon();
     static void substituteSymbolFace();
 };

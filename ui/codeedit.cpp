@@ -19,13 +19,13 @@ CodeEdit::CodeEdit(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void CodeEdit::replaceSelection(std::u16string_view text)
+void CodeEdit::insertCode(QStringView code)
 {
     QTextCursor cursor = textCursor();
     // An edit block of its own: Qt would otherwise merge adjacent inserts,
     // and one undo would take back several clicks at once.
     cursor.beginEditBlock();
-    cursor.insertText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    cursor.insertText(code.toString());
     cursor.endEditBlock();
     closeUndoStep(*document());
     setTextCursor(cursor);

@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "codepane.h"
-
 #include <QPlainTextEdit>
 
-// The lower pane: the HTML of what the keys typed, as plain text.
-class CodeEdit : public QPlainTextEdit, public Keyboard::CodePane
+// The code pane: the HTML of what the keys typed, as plain text.
+class CodeEdit : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
     explicit CodeEdit(QWidget *parent = nullptr);
 
-    void replaceSelection(std::u16string_view text) override;
+    // What a key does here: the code replaces the selection, or goes in at
+    // the caret, as one undo step. The focus stays where it is.
+    void insertCode(QStringView code);
 };

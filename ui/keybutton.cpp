@@ -3,25 +3,24 @@
 #include "keybutton.h"
 
 #include "characternames.h"
-#include "key.h"
-#include "keycaptions.h"
+#include "keytable.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <cmath>
 
 KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     : QAbstractButton(parent)
-    , m_number(key.number)
-    , m_code(key.code)
+    , m_key(key)
 {
-    setObjectName(QStringLiteral("TntButton%1").arg(key.number));
-    setText(QString::fromUtf16(key.caption.data(), static_cast<qsizetype>(key.caption.size())));
+    setObjectName(QStringLiteral("key%1").arg(key.number));
+    setText(key.caption.toString());
     setAccessibleName(CharacterNames::spelledOut(text()));
-    setAccessibleDescription(code());
+    setAccessibleDescription(key.code.toString());
     // Reached with Tab, but a mouse click leaves the focus where the typing
     // goes.
     setFocusPolicy(Qt::TabFocus);
@@ -31,11 +30,6 @@ KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
 QSize KeyButton::sizeHint() const
 {
     return {30, 30};
-}
-
-QString KeyButton::code() const
-{
-    return QString::fromUtf16(m_code.data(), static_cast<qsizetype>(m_code.size()));
 }
 
 bool KeyButton::event(QEvent *event)
@@ -59,7 +53,7 @@ QString KeyButton::richToolTip() const
         tip += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
                    .arg(CharacterNames::codePointLabel(c), CharacterNames::name(c).toHtmlEscaped());
     }
-    tip += QStringLiteral("</table><p>%1 <code>%2</code></p>").arg(tr("HTML:"), code().toHtmlEscaped());
+    tip += QStringLiteral("</table><p>%1 <code>%2</code></p>").arg(tr("HTML:"), m_key.code.toString().toHtmlEscaped());
     return tip;
 }
 
@@ -82,24 +76,32 @@ void KeyButton::paintEvent(QPaintEvent *)
     // the line box instead would push cedillas onto the bottom edge in a
     // font with a tall line. A pressed key moves its caption like a push
     // button does.
-    if (!m_captions || m_captions->fontKey() != font().key())
-        m_captions = KeyCaptions::forFont(font());
-    // The table's caption comes shaped; any other text is shaped here.
-    const KeyCaptions::Caption &caption = m_captions->caption(m_number);
-    const bool shaped = caption.text == text();
-    const qreal advance = shaped ? caption.advance : QFontMetricsF(font()).horizontalAdvance(text());
-    QPointF origin((width() - advance) / 2,
-                   std::round((height() - m_captions->above() - m_captions->below()) / 2 + m_captions->above()));
+    const InkBand band = inkBand(font());
+    QPointF origin((width() - QFontMetricsF(font()).horizontalAdvance(text())) / 2,
+                   std::round((height() - band.above - band.below) / 2 + band.above));
     if (isDown())
         origin += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     p.setPen(palette().color(QPalette::ButtonText));
-    if (shaped) {
-        for (const QGlyphRun &run : caption.glyphs)
-            p.drawGlyphRun(origin, run);
-    } else {
-        p.drawText(origin, text());
+    p.drawText(origin, text());
+}
+
+KeyButton::InkBand KeyButton::inkBand(const QFont &font)
+{
+    // Measured once per font: every key paints with it.
+    static QString measuredFont;
+    static InkBand band;
+    if (measuredFont != font.key()) {
+        const QFontMetricsF metrics(font);
+        band = {};
+        for (const Keyboard::Key &key : Keyboard::KeyTable) {
+            const QRectF ink = metrics.tightBoundingRect(key.caption.toString());
+            band.above = std::max(band.above, -ink.top());
+            band.below = std::max(band.below, ink.bottom());
+        }
+        measuredFont = font.key();
     }
+    return band;
 }
 
 void KeyButton::keyPressEvent(QKeyEvent *event)

@@ -4,11 +4,6 @@
 
 #include <QAbstractButton>
 
-#include <memory>
-#include <string_view>
-
-class KeyCaptions;
-
 namespace Keyboard {
 struct Key;
 }
@@ -23,7 +18,7 @@ class KeyButton : public QAbstractButton
 public:
     KeyButton(const Keyboard::Key &key, QWidget *parent);
 
-    int number() const { return m_number; }
+    const Keyboard::Key &key() const { return m_key; }
     QSize sizeHint() const override;
 
 protected:
@@ -32,10 +27,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QString code() const;
     QString richToolTip() const;
 
-    int m_number;
-    std::u16string_view m_code;
-    std::shared_ptr<const KeyCaptions> m_captions;
+    // How far the keyboard's ink reaches above and below the baseline.
+    struct InkBand {
+        qreal above = 0;
+        qreal below = 0;
+    };
+    static InkBand inkBand(const QFont &font);
+
+    const Keyboard::Key &m_key;
 };

@@ -24,8 +24,6 @@ public:
     // Longer than any word, and still laid out in a few milliseconds.
     static constexpr int LongestRun = 1000;
 
-    bool wrapsAnywhere() const { return m_anywhere; }
-
 private:
     void check(int position, int removed, int added);
     bool holdsLongRun(int from, int to) const;

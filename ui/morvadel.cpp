@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The morvadel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
-#include "unit1.h"
+#include "keyboardwindow.h"
 
 #include <QCommandLineParser>
 
@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
     describe(parser);
     parser.process(app);
 
-    TfrmMorvadel frmMorvadel;
-    frmMorvadel.show();
+    KeyboardWindow window;
+    window.show();
     return app.exec();
 }

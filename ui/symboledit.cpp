@@ -3,6 +3,7 @@
 #include "symboledit.h"
 
 #include "application.h"
+#include "keytable.h"
 #include "longrunguard.h"
 #include "pastedtext.h"
 #include "symboldocument.h"
@@ -11,21 +12,10 @@
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCharFormat>
-#include <QTextLayout>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
-
-namespace {
-
-QString toQString(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 SymbolEdit::SymbolEdit(QWidget *parent)
     : QTextEdit(parent)
@@ -40,70 +30,30 @@ SymbolEdit::SymbolEdit(QWidget *parent)
     connect(document(), &QTextDocument::contentsChange, this, &SymbolEdit::noteChange);
 }
 
-void SymbolEdit::takeFocus()
+void SymbolEdit::typeCaption(QStringView caption)
 {
-    setFocus(Qt::OtherFocusReason);
-}
-
-void SymbolEdit::beginUndoStep()
-{
-    // Undoing the step puts the caret back where the step's first cursor
-    // was: where the user had it.
-    m_step = textCursor();
-    m_step.beginEditBlock();
-}
-
-void SymbolEdit::endUndoStep()
-{
-    // The document reports the whole step's change only now, when the
-    // step has already faced all of it.
-    m_facing = true;
-    m_step.endEditBlock();
-    m_facing = false;
-    m_step = QTextCursor();
-    closeUndoStep(*document());
-}
-
-void SymbolEdit::replaceSelection(std::u16string_view text)
-{
-    // Edit blocks belong to the document, so a cursor of our own joins the
-    // open undo step; the caret itself is placed once, by moveCaretToEnd(),
-    // since every placement scrolls and lays out.
+    // One undo step: undoing it puts the caret back where the step's first
+    // cursor was, where the user had it. Edit blocks belong to the document,
+    // so the caret's own cursor and the face's cursors all join it.
     QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
     const int start = cursor.selectionStart();
     const int removed = cursor.selectionEnd() - start;
-    cursor.insertText(toQString(text));
-    // Inside an undo step the document holds its change reports back until
-    // the step ends, and the face is due before that.
+    cursor.insertText(caption.toString());
+    // Inside an edit block the document holds its change reports back until
+    // the block ends, and the face is due before that.
     m_unfaced.change(start, removed, cursor.position() - start);
-    keepShaped(cursor.block());
-}
+    giveFaceToChanges();
+    // The document reports the whole step's change only now, when the step
+    // has already faced all of it.
+    m_facing = true;
+    cursor.endEditBlock();
+    m_facing = false;
+    closeUndoStep(*document());
 
-// Qt's paragraph layouts drop their glyphs when they are laid out and again
-// when they are drawn, and shape the text anew for whatever asks next. After
-// a click, placing the caret asks for the line typed into once it is laid
-// out, and drawing the caret asks for it once it is drawn: the line is
-// shaped three times, each at what its text costs, where an empty pane's
-// costs nothing. Qt draws the paragraph above too, whose lower edge touches
-// the one typed into, and shapes it each time. So these two keep their
-// glyphs until a click types elsewhere; a long paragraph does not, since its
-// glyphs would outweigh its text many times over, and laying it out costs
-// far more than they would save.
-void SymbolEdit::keepShaped(const QTextBlock &typed)
-{
-    constexpr int LongestShaped = 1000;
-    const std::array<QTextBlock, 2> wanted{typed, typed.previous()};
-    for (QTextCursor &kept : m_shaped) {
-        if (!kept.isNull() && std::find(wanted.begin(), wanted.end(), kept.block()) == wanted.end())
-            kept.block().layout()->setCacheEnabled(false);
-        kept = QTextCursor();
-    }
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (!wanted[i].isValid())
-            continue;
-        m_shaped[i] = QTextCursor(wanted[i]);
-        wanted[i].layout()->setCacheEnabled(wanted[i].length() <= LongestShaped);
-    }
+    // Placed once, since every placement scrolls and lays out.
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
 }
 
 bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
@@ -115,9 +65,9 @@ bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
         && format.fontFamilies().toStringList() == QStringList(face);
 }
 
-void SymbolEdit::setWholeTextFace(std::u16string_view faceName)
+void SymbolEdit::giveFaceToChanges()
 {
-    const QString family = toQString(faceName);
+    const QString family = Keyboard::SymbolFace.toString();
     QTextCharFormat face;
     face.setProperty(QTextFormat::FontFamily, family);
     face.setFontFamilies({family});
@@ -192,13 +142,6 @@ void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, cons
         cursor.setPosition(run.end, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(face);
     }
-}
-
-void SymbolEdit::moveCaretToEnd()
-{
-    QTextCursor cursor = textCursor();
-    cursor.movePosition(QTextCursor::End);
-    setTextCursor(cursor);
 }
 
 void SymbolEdit::noteChange(int position, int removed, int added)

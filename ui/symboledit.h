@@ -2,32 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "symbolpane.h"
 #include "unfacedranges.h"
 
-#include <QTextCursor>
 #include <QTextEdit>
 
-#include <array>
-
 class QMimeData;
-class QTextBlock;
 class QTextCharFormat;
 
-// The upper pane: rich text, typed into by the keys and by the user.
-class SymbolEdit : public QTextEdit, public Keyboard::SymbolPane
+// The symbol pane: rich text, typed into by the keys and by the user.
+class SymbolEdit : public QTextEdit
 {
     Q_OBJECT
 
 public:
     explicit SymbolEdit(QWidget *parent = nullptr);
 
-    void takeFocus() override;
-    void beginUndoStep() override;
-    void endUndoStep() override;
-    void replaceSelection(std::u16string_view text) override;
-    void setWholeTextFace(std::u16string_view face) override;
-    void moveCaretToEnd() override;
+    // What a key does here, as one undo step: the caption replaces the
+    // selection, or goes in at the caret; the whole text takes the symbol
+    // face, its sizes, weights, styles and colours untouched; the caret
+    // ends after the last character.
+    void typeCaption(QStringView caption);
 
     // Whether a character in this format shows the face and nothing else.
     static bool hasFace(const QTextCharFormat &format, const QString &face);
@@ -38,14 +32,12 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // The whole text in the face, at the cost of what changed since the
+    // last key: the rest has it already.
+    void giveFaceToChanges();
     void noteChange(int position, int removed, int added);
     void faceRange(int begin, int end, const QTextCharFormat &face, const QString &family);
-    void keepShaped(const QTextBlock &block);
 
     UnfacedRanges m_unfaced;
-    QTextCursor m_step;
-    // Where the paragraphs are whose layouts keep their glyphs: the one the
-    // last click typed into and the one above it.
-    std::array<QTextCursor, 2> m_shaped;
     bool m_facing = false;
 };

@@ -13,12 +13,6 @@ void UnfacedRanges::change(int position, int removed, int added)
 
     Range fresh{position, position + added};
     for (Range r : m_ranges) {
-        if (r.end == Everything) {
-            // Open-ended: it swallows the change, whatever it was.
-            fresh.begin = std::min(fresh.begin, r.begin);
-            fresh.end = Everything;
-            continue;
-        }
         if (r.end <= position) {
             out.push_back(r); // wholly before the change
             continue;

@@ -20,15 +20,8 @@ public:
     // `removed` characters at `position` were replaced by `added` new ones;
     // the new ones may be in any face.
     void change(int position, int removed, int added);
-    // Everything from `position` on, for a pane whose whole text changed
-    // in a way it cannot follow.
-    void markAll() { m_ranges.assign(1, Range{0, Everything}); }
-
-    bool isEmpty() const { return m_ranges.empty(); }
     const std::vector<Range> &ranges() const { return m_ranges; }
     void clear() { m_ranges.clear(); }
-
-    static constexpr int Everything = 0x7fffffff;
 
 private:
     std::vector<Range> m_ranges;

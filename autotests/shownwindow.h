@@ -5,7 +5,7 @@
 #include "codeedit.h"
 #include "keybutton.h"
 #include "symboledit.h"
-#include "unit1.h"
+#include "keyboardwindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,12 +13,12 @@
 #include <QTextDocument>
 
 // The program's window, shown and active, with its panes and keys at hand.
-class KeyboardWindow
+class ShownWindow
 {
 public:
-    KeyboardWindow()
-        : m_symbols(m_window.findChild<SymbolEdit *>(QStringLiteral("reSymbols")))
-        , m_codes(m_window.findChild<CodeEdit *>(QStringLiteral("reNumbers")))
+    ShownWindow()
+        : m_symbols(m_window.findChild<SymbolEdit *>(QStringLiteral("symbolEdit")))
+        , m_codes(m_window.findChild<CodeEdit *>(QStringLiteral("codeEdit")))
     {
         m_window.show();
         m_window.activateWindow();
@@ -26,13 +26,13 @@ public:
             qWarning("The window did not become active");
     }
 
-    TfrmMorvadel &window() { return m_window; }
+    KeyboardWindow &window() { return m_window; }
     SymbolEdit *symbols() const { return m_symbols; }
     CodeEdit *codes() const { return m_codes; }
 
     KeyButton *key(int number) const
     {
-        return m_window.findChild<KeyButton *>(QStringLiteral("TntButton%1").arg(number));
+        return m_window.findChild<KeyButton *>(QStringLiteral("key%1").arg(number));
     }
 
     // A click as the user makes it, with the mouse.
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    TfrmMorvadel m_window;
+    KeyboardWindow m_window;
     SymbolEdit *m_symbols;
     CodeEdit *m_codes;
 };

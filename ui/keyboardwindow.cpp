@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The morvadel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "keyboardwindow.h"
 
-#include "application.h"
 #include "codeedit.h"
 #include "keybutton.h"
-#include "keypress.h"
 #include "keytable.h"
 #include "splitter.h"
 #include "symboledit.h"
@@ -55,83 +53,74 @@ QPoint keyPosition(const Keyboard::Key &key)
 
 } // namespace
 
-TfrmMorvadel::TfrmMorvadel(QWidget *parent)
+KeyboardWindow::KeyboardWindow(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_reSymbols(new SymbolEdit)
-    , m_reNumbers(new CodeEdit)
-    , m_Splitter1(new Splitter(m_reSymbols, m_reNumbers))
-    , m_Panel1(new QFrame)
+    , m_symbolEdit(new SymbolEdit)
+    , m_codeEdit(new CodeEdit)
+    , m_splitter(new Splitter(m_symbolEdit, m_codeEdit))
+    , m_keyPanel(new QFrame)
 {
-    setObjectName(QStringLiteral("frmMorvadel"));
+    setObjectName(QStringLiteral("keyboardWindow"));
     setWindowTitle(QStringLiteral("Виртуальная клавиатура Ithkuil"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(ClientSize);
     move(DesignedPosition);
 
-    const QFont keyFont = pixelFont(QString::fromUtf16(Keyboard::SymbolFace.data(),
-                                                       static_cast<qsizetype>(Keyboard::SymbolFace.size())),
-                                    21);
-    m_reSymbols->setObjectName(QStringLiteral("reSymbols"));
-    m_reSymbols->setFont(keyFont);
-    m_reSymbols->setMinimumHeight(Splitter::MinimumPane);
-    m_reSymbols->setAccessibleName(tr("Symbols"));
-    hideSelectionWhenUnfocused(m_reSymbols);
+    const QFont keyFont = pixelFont(Keyboard::SymbolFace.toString(), 21);
+    m_symbolEdit->setObjectName(QStringLiteral("symbolEdit"));
+    m_symbolEdit->setFont(keyFont);
+    m_symbolEdit->setMinimumHeight(Splitter::MinimumPane);
+    m_symbolEdit->setAccessibleName(tr("Symbols"));
+    hideSelectionWhenUnfocused(m_symbolEdit);
 
-    m_Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    m_splitter->setObjectName(QStringLiteral("splitter"));
 
-    m_reNumbers->setObjectName(QStringLiteral("reNumbers"));
-    m_reNumbers->setFixedHeight(CodePaneHeight);
-    m_reNumbers->setAccessibleName(tr("HTML code"));
-    hideSelectionWhenUnfocused(m_reNumbers);
+    m_codeEdit->setObjectName(QStringLiteral("codeEdit"));
+    m_codeEdit->setFixedHeight(CodePaneHeight);
+    m_codeEdit->setAccessibleName(tr("Code"));
+    hideSelectionWhenUnfocused(m_codeEdit);
 
-    m_Panel1->setObjectName(QStringLiteral("Panel1"));
-    m_Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_Panel1->setLineWidth(1);
-    m_Panel1->setFixedHeight(PanelHeight);
-    m_Panel1->setFont(keyFont);
+    m_keyPanel->setObjectName(QStringLiteral("keyPanel"));
+    m_keyPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_keyPanel->setLineWidth(1);
+    m_keyPanel->setFixedHeight(PanelHeight);
+    m_keyPanel->setFont(keyFont);
 
     // The panel, the code pane and the bar keep their heights; the symbol
     // pane takes what is left.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_reSymbols, 1);
-    layout->addWidget(m_Splitter1);
-    layout->addWidget(m_reNumbers);
-    layout->addWidget(m_Panel1);
+    layout->addWidget(m_symbolEdit, 1);
+    layout->addWidget(m_splitter);
+    layout->addWidget(m_codeEdit);
+    layout->addWidget(m_keyPanel);
 
     buildKeys();
-    m_reSymbols->setFocus();
+    m_symbolEdit->setFocus();
 }
 
-void TfrmMorvadel::buildKeys()
+void KeyboardWindow::buildKeys()
 {
-    QWidget *previous = m_reSymbols;
+    QWidget *previous = m_symbolEdit;
     for (const Keyboard::Key &key : Keyboard::KeyTable) {
-        auto *button = new KeyButton(key, m_Panel1);
+        auto *button = new KeyButton(key, m_keyPanel);
         button->setGeometry(QRect(keyPosition(key), QSize(KeySize, KeySize)));
         button->setVisible(key.visible);
-        connect(button, &QAbstractButton::clicked, this, [this, number = key.number] {
-            // Reported here rather than in notify(): on its way there an
-            // exception would unwind through the toolkit's mouse handling,
-            // which is built without exceptions and would leak the event.
-            try {
-                TntButton1Click(number);
-            } catch (...) {
-                Application::reportCurrentException();
-            }
-        });
+        connect(button, &QAbstractButton::clicked, this, [this, &key] { pressKey(key); });
         if (key.visible) {
             setTabOrder(previous, button);
             previous = button;
         }
     }
-    setTabOrder(previous, m_reNumbers);
+    setTabOrder(previous, m_codeEdit);
 }
 
-void TfrmMorvadel::TntButton1Click(int keyNumber)
+void KeyboardWindow::pressKey(const Keyboard::Key &key)
 {
-    Keyboard::pressKey(keyNumber, *m_reSymbols, *m_reNumbers);
+    m_symbolEdit->setFocus(Qt::OtherFocusReason);
+    m_symbolEdit->typeCaption(key.caption);
+    m_codeEdit->insertCode(key.code);
 }

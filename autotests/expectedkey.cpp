@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expectedkey.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+QList<ExpectedKey> read()
+{
+    QList<ExpectedKey> keys;
+    QFile file(QStringLiteral(MORVADEL_KEYS_FILE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("Cannot read %s", MORVADEL_KEYS_FILE);
+        return keys;
+    }
+    bool header = true;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (line.startsWith(u'#') || line.isEmpty())
+            continue;
+        if (std::exchange(header, false))
+            continue;
+        const QStringList f = line.split(u'\t');
+        if (f.size() != 8) {
+            qWarning("Malformed line in the key file: %s", qPrintable(line));
+            continue;
+        }
+        ExpectedKey key;
+        key.number = f[0].toInt();
+        key.column = f[1].toInt();
+        key.row = f[2].toInt();
+        key.place = QPoint(f[3].toInt(), f[4].toInt());
+        key.visible = f[5] == u"yes";
+        if (f[6] != u"-") {
+            for (const QString &cp : f[6].split(u' '))
+                key.caption += QString::fromUcs4(std::array{char32_t(cp.mid(2).toUInt(nullptr, 16))}.data(), 1);
+        }
+        key.code = f[7];
+        keys.append(key);
+    }
+    return keys;
+}
+
+} // namespace
+
+const QList<ExpectedKey> &ExpectedKey::all()
+{
+    static const QList<ExpectedKey> keys = read();
+    return keys;
+}

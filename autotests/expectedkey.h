@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+
+// The keyboard as its users know it, read from keys.tsv: the oracle the
+// tests hold the program's own table to, shared with the end-to-end script.
+struct ExpectedKey {
+    int number = 0;
+    int column = 0;
+    int row = 0;
+    QPoint place; // top-left corner in the key panel
+    bool visible = false;
+    QString caption;
+    QString code;
+
+    // Every key in key order; empty, with a warning, if the file is unreadable.
+    static const QList<ExpectedKey> &all();
+};

@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a click on a key does to the two panes, on the real window: where
+// the caption and the code go, the face, the caret, the focus, the undo
+// steps.
+
+#include "keytable.h"
+#include "shownwindow.h"
+#include "widgettest.h"
+
+#include <QTextBlock>
+
+using namespace Qt::StringLiterals;
+
+class TestKeyPress : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void press_data();
+    void press();
+    void clicksFollowEachOther();
+};
+
+void TestKeyPress::press_data()
+{
+    // Each pane's text before the click, where its selection is (anchor,
+    // caret), and the key clicked.
+    QTest::addColumn<QString>("symbols");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<int>("codeAnchor");
+    QTest::addColumn<int>("codeCaret");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("symbolsAfter");
+    QTest::addColumn<QString>("codesAfter");
+
+    const QString ck = u"c\u02BC"_s;
+    QTest::newRow("empty panes") << QString() << 0 << 0 << QString() << 0 << 0 << 2 << ck << u"c&#700;"_s;
+    QTest::newRow("caret in the middle")
+        << u"abcd"_s << 2 << 2 << QString() << 0 << 0 << 2 << u"ab"_s + ck + u"cd"_s << u"c&#700;"_s;
+    QTest::newRow("selection replaced") << u"abcd"_s << 1 << 3 << QString() << 0 << 0 << 1 << u"acd"_s << u"c"_s;
+    QTest::newRow("selection made backwards")
+        << u"abcd"_s << 3 << 1 << QString() << 0 << 0 << 1 << u"acd"_s << u"c"_s;
+    QTest::newRow("whole text selected") << u"old"_s << 0 << 3 << QString() << 0 << 0 << 34 << u"h\u0327"_s
+                                         << u"h&#807;"_s;
+    QTest::newRow("code selection replaced") << QString() << 0 << 0 << u"<b>x</b>"_s << 3 << 4 << 4 << u"\u00E7"_s
+                                             << u"<b>&ccedil;</b>"_s;
+    QTest::newRow("code caret in the middle")
+        << QString() << 0 << 0 << u"ab"_s << 1 << 1 << 104 << u"\u2019"_s << u"a\u2019b"_s;
+    QTest::newRow("three code points") << u"x"_s << 0 << 0 << QString() << 0 << 0 << 9 << u"c\u0327\u02BCx"_s
+                                       << u"c&#807;&#700;"_s;
+    QTest::newRow("over several lines") << u"one\ntwo"_s << 1 << 5 << QString() << 0 << 0 << 69 << u"o\u00CCwo"_s
+                                        << u"&Igrave;"_s;
+}
+
+void TestKeyPress::press()
+{
+    QFETCH(QString, symbols);
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(QString, codes);
+    QFETCH(int, codeAnchor);
+    QFETCH(int, codeCaret);
+    QFETCH(int, key);
+
+    ShownWindow w;
+    w.symbols()->setPlainText(symbols);
+    w.codes()->setPlainText(codes);
+    QTextCursor c = w.symbols()->textCursor();
+    c.setPosition(anchor);
+    c.setPosition(caret, QTextCursor::KeepAnchor);
+    w.symbols()->setTextCursor(c);
+    c = w.codes()->textCursor();
+    c.setPosition(codeAnchor);
+    c.setPosition(codeCaret, QTextCursor::KeepAnchor);
+    w.codes()->setTextCursor(c);
+    // The click lands wherever the focus was.
+    w.codes()->setFocus();
+
+    w.click(key);
+
+    QTEST(w.symbolText(), "symbolsAfter");
+    QTEST(w.codeText(), "codesAfter");
+    // Every character in the face, and the paragraph ends too, which an
+    // empty line is drawn in.
+    const QTextDocument *doc = w.symbols()->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            QVERIFY2(SymbolEdit::hasFace(it.fragment().charFormat(), Keyboard::SymbolFace.toString()),
+                     qPrintable(it.fragment().text()));
+    }
+    // Caret at the very end, nothing selected, focus back in the symbol pane.
+    QCOMPARE(w.symbols()->textCursor().position(), doc->characterCount() - 1);
+    QVERIFY(!w.symbols()->textCursor().hasSelection());
+    QCOMPARE(QApplication::focusWidget(), w.symbols());
+    // One undo step in each pane takes the click back whole, and nothing
+    // before it.
+    w.symbols()->undo();
+    QCOMPARE(w.symbolText(), symbols);
+    QVERIFY(!w.symbols()->document()->isUndoAvailable());
+    w.codes()->undo();
+    QCOMPARE(w.codeText(), codes);
+    QVERIFY(!w.codes()->document()->isUndoAvailable());
+}
+
+void TestKeyPress::clicksFollowEachOther()
+{
+    // Codes follow one another with nothing in between, and the symbol
+    // text collects the captions in the same order.
+    ShownWindow w;
+    QString symbols;
+    QString codes;
+    for (const Keyboard::Key &key : Keyboard::KeyTable) {
+        if (!key.visible)
+            continue;
+        w.click(key.number);
+        symbols += key.caption;
+        codes += key.code;
+    }
+    QCOMPARE(w.symbolText(), symbols);
+    QCOMPARE(w.codeText(), codes);
+    QVERIFY(codes.startsWith(u"cc&#700;c&#688;&ccedil;x"_s));
+}
+
+MORVADEL_TEST_MAIN(TestKeyPress)
+#include "tst_keypress.moc"
