@@ -29,9 +29,10 @@ public:
     void pressKey(const Keyboard::Key &key);
 
     static constexpr QSize ClientSize{672, 344};
-    static constexpr QPoint DesignedPosition{94, 201};
 
 private:
+    static constexpr QPoint DesignedPosition{94, 201};
+
     void buildKeys();
 
     SymbolEdit *m_symbolEdit;

@@ -18,18 +18,8 @@ class Splitter : public QWidget
 
 public:
     static constexpr int MinimumPane = 30;
-    static constexpr int Thickness = 3;
 
     Splitter(QWidget *above, QWidget *below, QWidget *parent = nullptr);
-
-    // The height the pane below would get for a drag that puts the bar's
-    // top at `y` (in the parent's coordinates): clamped, or 0 for shut.
-    int clampedHeight(int y) const;
-    // Gives the pane below `height` pixels; 0 closes it.
-    void setLowerHeight(int height);
-    int lowerHeight() const;
-
-    bool isDragging() const { return m_height >= 0; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -39,6 +29,16 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    static constexpr int Thickness = 3;
+
+    // The height the pane below would get for a drag that puts the bar's
+    // top at `y` (in the parent's coordinates): clamped, or 0 for shut.
+    int clampedHeight(int y) const;
+    // Gives the pane below `height` pixels; 0 closes it.
+    void setLowerHeight(int height);
+    int lowerHeight() const;
+    bool isDragging() const { return m_height >= 0; }
+
     int heightFor(const QMouseEvent *event) const;
     void showLine(int height);
     void endDrag();
