@@ -85,6 +85,7 @@ private slots:
     void selectionHidesWhenUnfocused();
 
     void eachClickIsOneUndoStep();
+    void eachNewLineIsOneUndoStep();
     void copyFromSymbolPane();
 
     void errorTitle_data();
@@ -513,6 +514,26 @@ void TestWindow::eachClickIsOneUndoStep()
     QCOMPARE(codes()->toPlainText(), code(2));
     QTest::keyClick(codes(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(codes()->toPlainText(), code(2) + code(9));
+}
+
+// Qt records a new line typed after text in another format than its
+// paragraph's as two steps; one Ctrl+Z must still take back one line.
+void TestWindow::eachNewLineIsOneUndoStep()
+{
+    auto *rich = new QMimeData;
+    rich->setHtml(u"<b style=\"font-size:30px\">Bo</b><span style=\"font-family:Courier\">ld</span>"_s);
+    QGuiApplication::clipboard()->setMimeData(rich);
+    QTest::keyClick(symbols(), Qt::Key_V, Qt::ControlModifier);
+    click(76);
+    QTest::keyClick(symbols(), Qt::Key_Return);
+    QTest::keyClick(symbols(), Qt::Key_Return);
+    QCOMPARE(symbols()->toPlainText(), u"Bolda\n\n"_s);
+    QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(symbols()->toPlainText(), u"Bolda\n"_s);
+    QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(symbols()->toPlainText(), u"Bolda"_s);
+    QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(symbols()->toPlainText(), u"Bolda\n"_s);
 }
 
 void TestWindow::copyFromSymbolPane()

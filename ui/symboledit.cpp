@@ -9,6 +9,7 @@
 #include "symboldocument.h"
 #include "undostep.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -54,6 +55,22 @@ void SymbolEdit::typeCaption(QStringView caption)
     // Placed once, since every placement scrolls and lays out.
     cursor.movePosition(QTextCursor::End);
     setTextCursor(cursor);
+}
+
+void SymbolEdit::keyPressEvent(QKeyEvent *event)
+{
+    // Qt's new line, typed where the caret's format differs from its
+    // paragraph's, records the paragraph and its format as two undo steps:
+    // one Ctrl+Z of the two would seem to do nothing. An edit block of our
+    // own makes the line one step, as it looks.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QTextCursor step = textCursor();
+        step.beginEditBlock();
+        QTextEdit::keyPressEvent(event);
+        step.endEditBlock();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
