@@ -164,8 +164,8 @@ void KeyDescriptionsTest::accessiblePanes_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
-    QTest::addRow("symbol pane") << u"symbolEdit"_s << u"Symbols"_s;
-    QTest::addRow("code pane") << u"codeEdit"_s << u"Code"_s;
+    QTest::addRow("symbol pane") << u"symbolEdit"_s << u"Symbol pane"_s;
+    QTest::addRow("code pane") << u"codeEdit"_s << u"Code pane"_s;
 }
 
 void KeyDescriptionsTest::accessiblePanes()

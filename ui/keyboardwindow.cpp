@@ -72,14 +72,14 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     m_symbolEdit->setObjectName(QStringLiteral("symbolEdit"));
     m_symbolEdit->setFont(keyFont);
     m_symbolEdit->setMinimumHeight(Splitter::MinimumPane);
-    m_symbolEdit->setAccessibleName(tr("Symbols"));
+    m_symbolEdit->setAccessibleName(tr("Symbol pane"));
     hideSelectionWhenUnfocused(m_symbolEdit);
 
     m_splitter->setObjectName(QStringLiteral("splitter"));
 
     m_codeEdit->setObjectName(QStringLiteral("codeEdit"));
     m_codeEdit->setFixedHeight(CodePaneHeight);
-    m_codeEdit->setAccessibleName(tr("Code"));
+    m_codeEdit->setAccessibleName(tr("Code pane"));
     hideSelectionWhenUnfocused(m_codeEdit);
 
     m_keyPanel->setObjectName(QStringLiteral("keyPanel"));
