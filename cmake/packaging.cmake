@@ -5,7 +5,7 @@
 # `cmake --install` puts in place.
 set(CPACK_PACKAGE_NAME morvadel)
 set(CPACK_PACKAGE_VENDOR "The morvadel developers")
-set(CPACK_PACKAGE_CONTACT "The morvadel developers")
+set(CPACK_PACKAGE_CONTACT "${MORVADEL_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "Each key types its letter, marks and all, into the symbol pane and its\nHTML character references into the code pane.")
