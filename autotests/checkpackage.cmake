@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The morvadel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DBUILD=<build tree> -DWORK=<scratch dir> -DAPP_ID=<id> -DVERSION=<version> -P checkpackage.cmake
-# Makes the Debian package and checks that it installs the program and
-# depends on what it needs to run and to draw the keys.
+# Makes the Debian package and checks that it installs the program,
+# depends on what it needs to run and to draw the keys, and passes lintian
+# with no error and no warning.
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND "${CMAKE_CPACK_COMMAND}" -G DEB -B "${WORK}" --config "${BUILD}/CPackConfig.cmake"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -30,3 +31,17 @@ foreach(path ./usr/bin/morvadel ./usr/share/applications/${APP_ID}.desktop
         message(FATAL_ERROR "The package lacks ${path}")
     endif()
 endforeach()
+
+# lintian says every tag once per line, its kind first; as root it also
+# says it would rather not run so, which is no fault of the package.
+find_program(LINTIAN lintian)
+if(NOT LINTIAN)
+    message(STATUS "Not checked with lintian: it is not installed")
+    return()
+endif()
+execute_process(COMMAND "${LINTIAN}" --info --tag-display-limit 0 "${deb}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE errors)
+message(STATUS "lintian:\n${report}")
+if(report MATCHES "(^|\n)[EW]: " OR NOT result EQUAL 0)
+    message(FATAL_ERROR "lintian finds fault with the package (${result}):\n${report}${errors}")
+endif()

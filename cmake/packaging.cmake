@@ -5,13 +5,22 @@
 # `cmake --install` puts in place.
 set(CPACK_PACKAGE_NAME morvadel)
 set(CPACK_PACKAGE_VENDOR "The morvadel developers")
-set(CPACK_PACKAGE_CONTACT "The morvadel developers")
+set(CPACK_PACKAGE_CONTACT "${MORVADEL_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "Each key types its letter, marks and all, into the symbol pane and its\nHTML character references into the code pane.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# A stripped install keeps no compiler banners either, as Debian's own
+# packages do not: the plain strip that CPack runs leaves them in place.
+if(CMAKE_STRIP AND UNIX AND NOT APPLE)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:morvadel>\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -13,7 +13,7 @@ run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
               libicu-dev fonts-sil-andika)
 # Testing it as a user would, on a virtual display.
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
-               fonts-dejavu-core libbenchmark-dev dpkg-dev file)
+               fonts-dejavu-core libbenchmark-dev dpkg-dev file lintian)
 
 need_packages() {
     local missing=()
