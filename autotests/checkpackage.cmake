@@ -16,7 +16,8 @@ execute_process(COMMAND dpkg-deb -f "${deb}" Package Version Depends OUTPUT_VARI
 message(STATUS "${fields}")
 string(REPLACE "." "\\." version_pattern "${VERSION}")
 foreach(needed "Package: morvadel\n" "Version: ${version_pattern}\n" "[ ,]libqt6widgets6[ ,(]" "[ ,]libqt6gui6[ ,(]"
-        "[ ,]libqt6core6[ ,(]" "[ ,]fonts-sil-andika(,|$|\n| )")
+        "[ ,]libqt6core6[ ,(]" "[ ,]fonts-sil-andika(,|$|\n| )"
+        "[ ,]qt6-translations-l10n(,|$|\n| )")
     if(NOT fields MATCHES "${needed}")
         message(FATAL_ERROR "The package's control fields lack ${needed}")
     endif()

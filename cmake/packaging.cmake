@@ -27,6 +27,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The Qt and ICU libraries, as dpkg-shlibdeps finds them in the binary, and
 # the font that draws the keys' marks where the symbol face is missing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-sil-andika)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, qt6-translations-l10n")
 
 include(CPack)

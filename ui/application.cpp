@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include "keytable.h"
+#include "translations.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    Translations::install();
     // The error box is titled after the program, whatever its file is called.
     setApplicationName(QStringLiteral("morvadel"));
     substituteSymbolFace();

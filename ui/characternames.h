@@ -6,6 +6,9 @@
 
 // What the characters on the keys are called, from the Unicode names the
 // system's ICU knows, so that nothing here goes stale as Unicode grows.
+// The names are English in every language: Unicode names characters in
+// English only, and ICU knows no others. Translating just the joining words
+// would give a screen reader's Russian voice a sentence half in English.
 class CharacterNames
 {
 public:

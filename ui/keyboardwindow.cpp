@@ -72,6 +72,7 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     m_symbolEdit->setObjectName(QStringLiteral("symbolEdit"));
     m_symbolEdit->setFont(keyFont);
     m_symbolEdit->setMinimumHeight(Splitter::MinimumPane);
+    //: What a screen reader calls the pane the keys type their letters into.
     m_symbolEdit->setAccessibleName(tr("Symbol pane"));
     hideSelectionWhenUnfocused(m_symbolEdit);
 
@@ -79,6 +80,7 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
 
     m_codeEdit->setObjectName(QStringLiteral("codeEdit"));
     m_codeEdit->setFixedHeight(CodePaneHeight);
+    //: What a screen reader calls the pane that collects the keys' HTML.
     m_codeEdit->setAccessibleName(tr("Code pane"));
     hideSelectionWhenUnfocused(m_codeEdit);
 

@@ -53,6 +53,7 @@ QString KeyButton::richToolTip() const
         tip += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
                    .arg(CharacterNames::codePointLabel(c), CharacterNames::name(c).toHtmlEscaped());
     }
+    //: In a key's tooltip, before the HTML character references the key types.
     tip += QStringLiteral("</table><p>%1 <code>%2</code></p>").arg(tr("HTML:"), m_key.code.toString().toHtmlEscaped());
     return tip;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "keyboardwindow.h"
+#include "translations.h"
 
 #include <QCommandLineParser>
 
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(MORVADEL_VERSION));
     if (asksForInformation(argc, argv)) {
         QCoreApplication core(argc, argv);
+        // QCommandLineParser's own words come from Qt's catalogue.
+        Translations::install();
         QCommandLineParser parser;
         describe(parser);
         parser.process(core);

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window in the language the system asks for: run once for each
+// locale, with MORVADEL_TEST_LANGUAGE naming the language the program
+// should then speak ("ru" or "en").
+
+#include "keyboardwindow.h"
+#include "widgettest.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolTip>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void panes_data();
+    void panes();
+    void keyToolTip();
+    void contextMenu_data();
+    void contextMenu();
+    void titleStaysAsItIs();
+
+private:
+    bool russian() const { return m_language == u"ru"_s; }
+    // The menu a right click on the pane opens, as Qt makes it.
+    static std::unique_ptr<QMenu> contextMenuOf(QWidget *pane);
+
+    QString m_language = qEnvironmentVariable("MORVADEL_TEST_LANGUAGE");
+    KeyboardWindow m_window;
+};
+
+void TranslationsTest::initTestCase()
+{
+    QVERIFY2(m_language == u"ru"_s || m_language == u"en"_s, "MORVADEL_TEST_LANGUAGE must be ru or en");
+    qInfo("Locale %s, languages %s", qPrintable(QLocale::system().name()),
+          qPrintable(QLocale::system().uiLanguages().join(u", "_s)));
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+}
+
+void TranslationsTest::panes_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("inEnglish");
+    QTest::addColumn<QString>("inRussian");
+    QTest::addRow("symbol pane") << u"symbolEdit"_s << u"Symbol pane"_s << u"Область символов"_s;
+    QTest::addRow("code pane") << u"codeEdit"_s << u"Code pane"_s << u"Область кода"_s;
+}
+
+void TranslationsTest::panes()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, inEnglish);
+    QFETCH(QString, inRussian);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(m_window.findChild<QWidget *>(objectName));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), russian() ? inRussian : inEnglish);
+}
+
+void TranslationsTest::keyToolTip()
+{
+    auto *key = m_window.findChild<QAbstractButton *>(u"key4"_s);
+    QVERIFY(key);
+    const QPoint at = key->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, key->mapToGlobal(at));
+    QCoreApplication::sendEvent(key, &event);
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    const QString text = shown.toPlainText();
+    QVERIFY2(text.contains(russian() ? u"HTML-код: &ccedil;"_s : u"HTML: &ccedil;"_s), qPrintable(text));
+    // The Unicode names are the standard's, in every language.
+    QVERIFY2(text.contains(u"LATIN SMALL LETTER C WITH CEDILLA"_s), qPrintable(text));
+}
+
+std::unique_ptr<QMenu> TranslationsTest::contextMenuOf(QWidget *pane)
+{
+    if (auto *edit = qobject_cast<QTextEdit *>(pane))
+        return std::unique_ptr<QMenu>(edit->createStandardContextMenu());
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(pane))
+        return std::unique_ptr<QMenu>(edit->createStandardContextMenu());
+    return nullptr;
+}
+
+void TranslationsTest::contextMenu_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addRow("symbol pane") << u"symbolEdit"_s;
+    QTest::addRow("code pane") << u"codeEdit"_s;
+}
+
+void TranslationsTest::contextMenu()
+{
+    QFETCH(QString, objectName);
+    const std::unique_ptr<QMenu> menu = contextMenuOf(m_window.findChild<QWidget *>(objectName));
+    QVERIFY(menu);
+
+    // What Qt's own catalogue says, read from the very file the program
+    // should have loaded rather than written down here.
+    QTranslator qtbase;
+    if (russian())
+        QVERIFY(qtbase.load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QStringList expected;
+    for (const char *source : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
+        const QString translated = qtbase.translate("QWidgetTextControl", source);
+        if (russian())
+            QVERIFY2(!translated.isEmpty() && translated != QLatin1String(source), source);
+        expected << (translated.isEmpty() ? QString::fromLatin1(source) : translated);
+    }
+
+    QStringList shown;
+    const QList<QAction *> actions = menu->actions();
+    for (const QAction *action : actions) {
+        // The shortcut follows a tab.
+        if (!action->isSeparator())
+            shown << action->text().section(u'\t', 0, 0);
+    }
+    QCOMPARE(shown, expected);
+}
+
+void TranslationsTest::titleStaysAsItIs()
+{
+    QCOMPARE(m_window.windowTitle(), u"Виртуальная клавиатура Ithkuil"_s);
+}
+
+MORVADEL_TEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"

@@ -1,0 +1,46 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>KeyButton</name>
+    <message>
+        <source>HTML:</source>
+        <extracomment>In a key&apos;s tooltip, before the HTML character references the key types.</extracomment>
+        <translation>HTML-код:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWindow</name>
+    <message>
+        <source>Symbol pane</source>
+        <extracomment>What a screen reader calls the pane the keys type their letters into.</extracomment>
+        <translation>Область символов</translation>
+    </message>
+    <message>
+        <source>Code pane</source>
+        <extracomment>What a screen reader calls the pane that collects the keys&apos; HTML.</extracomment>
+        <translation>Область кода</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolEdit</name>
+    <message>
+        <source>The text is too long to paste here: more than %L1 characters.</source>
+        <translation>Текст слишком длинный для вставки: в нём больше %L1 символов.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>On-screen keyboard for writing Ithkuil in Latin letters with diacritics.</source>
+        <translation>Экранная клавиатура для письма на Ithkuil латиницей с диакритическими знаками.</translation>
+    </message>
+</context>
+</TS>
