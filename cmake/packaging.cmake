@@ -24,8 +24,9 @@ endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The Qt and ICU libraries, as dpkg-shlibdeps finds them in the binary, and
-# the font that draws the keys' marks where the symbol face is missing.
+# The Qt and ICU libraries, as dpkg-shlibdeps finds them in the binary; the
+# font that draws the keys' marks where the symbol face is missing; and Qt's
+# own translations, for its menus and buttons in the user's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, qt6-translations-l10n")
 
