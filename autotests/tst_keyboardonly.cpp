@@ -196,8 +196,12 @@ void TestKeyboardOnly::arrows()
 
 void TestKeyboardOnly::randomWalkStaysOnVisibleKeys()
 {
-    const quint32 seed = QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
+    // MORVADEL_SEED repeats a walk.
+    bool ok = false;
+    quint32 seed = qEnvironmentVariable("MORVADEL_SEED").toUInt(&ok);
+    if (!ok)
+        seed = QRandomGenerator::system()->generate();
+    qInfo("seed %u (repeat with MORVADEL_SEED=%u)", seed, seed);
     QRandomGenerator random(seed);
     const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
     ShownWindow w;
