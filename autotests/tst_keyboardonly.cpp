@@ -211,7 +211,8 @@ void TestKeyboardOnly::randomWalkStaysOnVisibleKeys()
         QTest::keyClick(QApplication::focusWidget(), move);
         KeyButton *key = focusedKey();
         QVERIFY2(key, qPrintable(u"step %1, seed %2"_s.arg(i).arg(seed)));
-        QVERIFY2(key->isVisible() && key->key().visible, qPrintable(u"key %1, seed %2"_s.arg(key->key().number).arg(seed)));
+        QVERIFY2(key->isVisible() && key->key().visible,
+                 qPrintable(u"key %1, seed %2"_s.arg(key->key().number).arg(seed)));
     }
     QCOMPARE(w.symbolText(), QString());
 }

@@ -157,7 +157,8 @@ void KeyButton::moveFocus(Keyboard::Direction direction)
     if (next.number == m_key.number)
         return;
     const auto keys = parentWidget()->findChildren<KeyButton *>(Qt::FindDirectChildrenOnly);
-    const auto found = std::find_if(keys.begin(), keys.end(), [&next](const KeyButton *k) { return k->key().number == next.number; });
+    const auto found = std::find_if(keys.begin(), keys.end(),
+                                    [&next](const KeyButton *k) { return k->key().number == next.number; });
     if (found != keys.end())
         (*found)->setFocus(Qt::TabFocusReason);
 }

@@ -23,8 +23,8 @@ public:
     QSize sizeHint() const override;
 
     // Whether the click being reported comes from the mouse: QAbstractButton
-    // reports the mouse's clicks, Space, Enter and an assistive tool's press
-    // alike, and only the mouse's hand the focus back to the text.
+    // reports clicks, Space, Enter and an assistive tool's press action
+    // alike, and only a click hands the focus back to the text.
     bool isMouseClick() const { return m_mouseReleasing; }
 
 signals:
