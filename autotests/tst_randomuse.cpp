@@ -155,7 +155,7 @@ private slots:
 void RandomUse::randomOperationsMatchTheModel()
 {
     bool ok = false;
-    quint32 seed = qEnvironmentVariableIntValue("MORVADEL_SEED", &ok);
+    quint32 seed = qEnvironmentVariable("MORVADEL_SEED").toUInt(&ok);
     if (!ok)
         seed = QRandomGenerator::system()->generate();
     int operations = qEnvironmentVariableIntValue("MORVADEL_RANDOM_OPS", &ok);

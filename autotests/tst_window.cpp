@@ -293,7 +293,8 @@ void TestWindow::focusedKeyIsPressed()
     QTest::keyClick(key(9), Qt::Key(qtKey));
     QTRY_COMPARE(codes()->toPlainText(), code(9));
     QCOMPARE(symbols()->toPlainText(), caption(9));
-    QCOMPARE(QApplication::focusWidget(), symbols());
+    // The focus stays on the key, ready for the next one.
+    QCOMPARE(QApplication::focusWidget(), key(9));
 }
 
 void TestWindow::clickLeavesFocusInSymbolPane()

@@ -111,7 +111,15 @@ void KeyboardWindow::buildKeys()
         auto *button = new KeyButton(key, m_keyPanel);
         button->setGeometry(QRect(keyPosition(key), QSize(KeySize, KeySize)));
         button->setVisible(key.visible);
-        connect(button, &QAbstractButton::clicked, this, [this, &key] { pressKey(key); });
+        connect(button, &QAbstractButton::clicked, this, [this, button, &key] {
+            if (button->isMouseClick())
+                m_symbolEdit->setFocus(Qt::OtherFocusReason);
+            pressKey(key);
+        });
+        connect(button, &KeyButton::escapePressed, this, [this] {
+            m_symbolEdit->setFocus(Qt::OtherFocusReason);
+            m_symbolEdit->moveCursor(QTextCursor::End);
+        });
         if (key.visible) {
             setTabOrder(previous, button);
             previous = button;
@@ -122,7 +130,6 @@ void KeyboardWindow::buildKeys()
 
 void KeyboardWindow::pressKey(const Keyboard::Key &key)
 {
-    m_symbolEdit->setFocus(Qt::OtherFocusReason);
     m_symbolEdit->typeCaption(key.caption);
     m_codeEdit->insertCode(key.code);
 }

@@ -22,10 +22,13 @@ class KeyboardWindow : public QWidget
 public:
     explicit KeyboardWindow(QWidget *parent = nullptr);
 
-    // What a click on a key does, the whole of it: the caption goes to the
-    // symbol pane's caret and the code to the code pane's, each pane takes
-    // it as one undo step, the whole symbol text takes the symbol face, and
-    // the caret and the focus end in the symbol pane, ready for more typing.
+    // What a key types, whichever way it is pressed: the caption goes to
+    // the symbol pane's caret and the code to the code pane's, each pane
+    // takes it as one undo step, the whole symbol text takes the symbol
+    // face, and the symbol pane's caret ends after the last character. The
+    // focus stays where it is: a click hands it to the symbol pane, ready
+    // for more typing, while Space or Enter on a key keeps it on the key,
+    // ready for the next one.
     void pressKey(const Keyboard::Key &key);
 
     static constexpr QSize ClientSize{672, 344};

@@ -3,15 +3,44 @@
 #include "keybutton.h"
 
 #include "characternames.h"
+#include "keygrid.h"
 #include "keytable.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+namespace {
+
+// QAbstractButton's arrows follow the Tab order, 104 keys long; here they
+// follow the grid as it is drawn instead.
+std::optional<Keyboard::Direction> gridDirection(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return Keyboard::Direction::Left;
+    case Qt::Key_Right:
+        return Keyboard::Direction::Right;
+    case Qt::Key_Up:
+        return Keyboard::Direction::Up;
+    case Qt::Key_Down:
+        return Keyboard::Direction::Down;
+    case Qt::Key_Home:
+        return Keyboard::Direction::RowStart;
+    case Qt::Key_End:
+        return Keyboard::Direction::RowEnd;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     : QAbstractButton(parent)
@@ -112,5 +141,32 @@ void KeyButton::keyPressEvent(QKeyEvent *event)
         animateClick();
         return;
     }
+    if (const std::optional<Keyboard::Direction> direction = gridDirection(event->key())) {
+        moveFocus(*direction);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        emit escapePressed();
+        return;
+    }
     QAbstractButton::keyPressEvent(event);
+}
+
+void KeyButton::moveFocus(Keyboard::Direction direction)
+{
+    const Keyboard::Key &next = Keyboard::KeyGrid::neighbour(m_key, direction);
+    if (next.number == m_key.number)
+        return;
+    const auto keys = parentWidget()->findChildren<KeyButton *>(Qt::FindDirectChildrenOnly);
+    const auto found = std::find_if(keys.begin(), keys.end(),
+                                    [&next](const KeyButton *k) { return k->key().number == next.number; });
+    if (found != keys.end())
+        (*found)->setFocus(Qt::TabFocusReason);
+}
+
+void KeyButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The button clicks, if it does, from within its own release handler.
+    const QScopedValueRollback releasing(m_mouseReleasing, true);
+    QAbstractButton::mouseReleaseEvent(event);
 }

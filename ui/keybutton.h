@@ -6,6 +6,7 @@
 
 namespace Keyboard {
 struct Key;
+enum class Direction;
 }
 
 // One key of the on-screen keyboard. Drawn by hand rather than as a push
@@ -21,13 +22,24 @@ public:
     const Keyboard::Key &key() const { return m_key; }
     QSize sizeHint() const override;
 
+    // Whether the click being reported comes from the mouse: QAbstractButton
+    // reports clicks, Space, Enter and an assistive tool's press action
+    // alike, and only a click hands the focus back to the text.
+    bool isMouseClick() const { return m_mouseReleasing; }
+
+signals:
+    // Esc on the focused key: the user is done with the keys.
+    void escapePressed();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QString richToolTip() const;
+    void moveFocus(Keyboard::Direction direction);
 
     // How far the keyboard's ink reaches above and below the baseline.
     struct InkBand {
@@ -37,4 +49,5 @@ private:
     static InkBand inkBand(const QFont &font);
 
     const Keyboard::Key &m_key;
+    bool m_mouseReleasing = false;
 };

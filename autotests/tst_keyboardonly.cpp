@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writing with the keyboard alone, on the real window: Space and Enter on a
+// key type as a click does but keep the focus on the key, the arrows, Home
+// and End move about the grid as it is drawn, Esc goes back to the text.
+
+#include "keytable.h"
+#include "shownwindow.h"
+#include "widgettest.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QRandomGenerator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a key press leaves behind in both panes.
+struct Outcome {
+    QString symbolHtml; // text and formats, the face among them
+    int symbolCaret = -1;
+    bool symbolSelection = true;
+    QString codes;
+    int codeCaret = -1;
+    QString symbolsAfterUndo;
+    QString codesAfterUndo;
+};
+
+// Both panes with text in them and a selection, so that where each key
+// goes shows.
+void fill(ShownWindow &w)
+{
+    w.symbols()->setPlainText(u"abcd"_s);
+    QTextCursor c = w.symbols()->textCursor();
+    c.setPosition(1);
+    c.setPosition(3, QTextCursor::KeepAnchor);
+    w.symbols()->setTextCursor(c);
+    w.codes()->setPlainText(u"xy"_s);
+    c = w.codes()->textCursor();
+    c.setPosition(1);
+    w.codes()->setTextCursor(c);
+}
+
+Outcome outcome(ShownWindow &w)
+{
+    Outcome o;
+    o.symbolHtml = w.symbols()->toHtml();
+    o.symbolCaret = w.symbols()->textCursor().position();
+    o.symbolSelection = w.symbols()->textCursor().hasSelection();
+    o.codes = w.codeText();
+    o.codeCaret = w.codes()->textCursor().position();
+    w.symbols()->undo();
+    o.symbolsAfterUndo = w.symbolText();
+    w.codes()->undo();
+    o.codesAfterUndo = w.codeText();
+    return o;
+}
+
+KeyButton *focusedKey()
+{
+    return qobject_cast<KeyButton *>(QApplication::focusWidget());
+}
+
+} // namespace
+
+class TestKeyboardOnly : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pressTypesAsAClickAndKeepsTheFocus_data();
+    void pressTypesAsAClickAndKeepsTheFocus();
+    void writingAWord();
+    void arrows_data();
+    void arrows();
+    void randomWalkStaysOnVisibleKeys();
+    void escapeGoesToTheEndOfTheText();
+    void tabGoesOnFromTheFocusedKey();
+    void clickStillHandsTheFocusToTheText_data();
+    void clickStillHandsTheFocusToTheText();
+};
+
+void TestKeyboardOnly::pressTypesAsAClickAndKeepsTheFocus_data()
+{
+    QTest::addColumn<int>("qtKey"); // 0: an assistive tool's press action
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("assistive press") << 0 << int(Qt::NoModifier);
+}
+
+void TestKeyboardOnly::pressTypesAsAClickAndKeepsTheFocus()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, modifiers);
+    const int number = 9;
+
+    Outcome clicked;
+    {
+        ShownWindow w;
+        fill(w);
+        w.click(number);
+        QCOMPARE(QApplication::focusWidget(), w.symbols());
+        clicked = outcome(w);
+    }
+
+    ShownWindow w;
+    fill(w);
+    KeyButton *key = w.key(number);
+    key->setFocus(Qt::TabFocusReason);
+    if (qtKey) {
+        QTest::keyClick(key, Qt::Key(qtKey), Qt::KeyboardModifiers(modifiers));
+    } else {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(key);
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    // Enter and the press action animate the click.
+    QTRY_COMPARE(w.codeText(), clicked.codes);
+    QCOMPARE(QApplication::focusWidget(), key);
+    // The caret ends at the text's end although the pane has no focus.
+    QCOMPARE(w.symbols()->textCursor().position(), w.symbols()->document()->characterCount() - 1);
+
+    const Outcome pressed = outcome(w);
+    QCOMPARE(pressed.symbolHtml, clicked.symbolHtml);
+    QCOMPARE(pressed.symbolCaret, clicked.symbolCaret);
+    QCOMPARE(pressed.symbolSelection, false);
+    QCOMPARE(pressed.codeCaret, clicked.codeCaret);
+    QCOMPARE(pressed.symbolsAfterUndo, u"abcd"_s);
+    QCOMPARE(pressed.codesAfterUndo, u"xy"_s);
+    QCOMPARE(pressed.symbolsAfterUndo, clicked.symbolsAfterUndo);
+    QCOMPARE(pressed.codesAfterUndo, clicked.codesAfterUndo);
+}
+
+void TestKeyboardOnly::writingAWord()
+{
+    // "ka", from the text pane, without the mouse: Tab reaches key 1,
+    // Right three times key 16 (k); End the row's last key, 101, and Left
+    // five times key 76 (a), across the gap before the vowels.
+    ShownWindow w;
+    QTest::keyClick(w.symbols(), Qt::Key_Tab);
+    QCOMPARE(focusedKey(), w.key(1));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(focusedKey(), Qt::Key_Right);
+    QCOMPARE(focusedKey(), w.key(16));
+    QTest::keyClick(focusedKey(), Qt::Key_Space);
+    QTest::keyClick(focusedKey(), Qt::Key_End);
+    QCOMPARE(focusedKey(), w.key(101));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(focusedKey(), Qt::Key_Left);
+    QCOMPARE(focusedKey(), w.key(76));
+    QTest::keyClick(focusedKey(), Qt::Key_Return);
+    QTRY_COMPARE(w.codeText(), u"ka"_s);
+    QCOMPARE(w.symbolText(), u"ka"_s);
+    QCOMPARE(focusedKey(), w.key(76));
+}
+
+void TestKeyboardOnly::arrows_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Right across the gap") << 75 << int(Qt::Key_Right) << none << 80;
+    QTest::newRow("Left across the gap") << 80 << int(Qt::Key_Left) << none << 75;
+    QTest::newRow("Down") << 1 << int(Qt::Key_Down) << none << 2;
+    QTest::newRow("Up at the top") << 1 << int(Qt::Key_Up) << none << 1;
+    QTest::newRow("Left at the left") << 3 << int(Qt::Key_Left) << none << 3;
+    QTest::newRow("Down at the bottom") << 5 << int(Qt::Key_Down) << none << 5;
+    QTest::newRow("Right before hidden keys") << 104 << int(Qt::Key_Right) << none << 104;
+    QTest::newRow("Down onto a hidden key") << 104 << int(Qt::Key_Down) << none << 104;
+    QTest::newRow("Right onto a hidden key") << 100 << int(Qt::Key_Right) << none << 100;
+    QTest::newRow("Home") << 100 << int(Qt::Key_Home) << none << 5;
+    QTest::newRow("End short of a hidden key") << 5 << int(Qt::Key_End) << none << 100;
+    QTest::newRow("keypad Right") << 1 << int(Qt::Key_Right) << int(Qt::KeypadModifier) << 6;
+}
+
+void TestKeyboardOnly::arrows()
+{
+    QFETCH(int, from);
+    QFETCH(int, qtKey);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    ShownWindow w;
+    w.key(from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.key(from), Qt::Key(qtKey), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), w.key(to));
+    // Moving types nothing.
+    QCOMPARE(w.symbolText(), QString());
+    QCOMPARE(w.codeText(), QString());
+}
+
+void TestKeyboardOnly::randomWalkStaysOnVisibleKeys()
+{
+    // MORVADEL_SEED repeats a walk.
+    bool ok = false;
+    quint32 seed = qEnvironmentVariable("MORVADEL_SEED").toUInt(&ok);
+    if (!ok)
+        seed = QRandomGenerator::system()->generate();
+    qInfo("seed %u (repeat with MORVADEL_SEED=%u)", seed, seed);
+    QRandomGenerator random(seed);
+    const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+    ShownWindow w;
+    w.key(1)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 500; ++i) {
+        const Qt::Key move = moves[random.bounded(int(std::size(moves)))];
+        QTest::keyClick(QApplication::focusWidget(), move);
+        KeyButton *key = focusedKey();
+        QVERIFY2(key, qPrintable(u"step %1, seed %2"_s.arg(i).arg(seed)));
+        QVERIFY2(key->isVisible() && key->key().visible,
+                 qPrintable(u"key %1, seed %2"_s.arg(key->key().number).arg(seed)));
+    }
+    QCOMPARE(w.symbolText(), QString());
+}
+
+void TestKeyboardOnly::escapeGoesToTheEndOfTheText()
+{
+    ShownWindow w;
+    w.symbols()->setPlainText(u"abc\ndef"_s);
+    QTextCursor c = w.symbols()->textCursor();
+    c.setPosition(1);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    w.symbols()->setTextCursor(c);
+    w.key(40)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.key(40), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), w.symbols());
+    QCOMPARE(w.symbols()->textCursor().position(), 7);
+    QVERIFY(!w.symbols()->textCursor().hasSelection());
+    QCOMPARE(w.symbolText(), u"abc\ndef"_s);
+    QCOMPARE(w.codeText(), QString());
+}
+
+void TestKeyboardOnly::tabGoesOnFromTheFocusedKey()
+{
+    // The Tab order is the keys' numbers whatever the arrows did.
+    ShownWindow w;
+    w.key(75)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.key(75), Qt::Key_Right);
+    QCOMPARE(focusedKey(), w.key(80));
+    QTest::keyClick(focusedKey(), Qt::Key_Tab);
+    QCOMPARE(focusedKey(), w.key(81));
+    QTest::keyClick(focusedKey(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(focusedKey(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedKey(), w.key(79));
+    QTest::keyClick(focusedKey(), Qt::Key_End);
+    QTest::keyClick(focusedKey(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.codes());
+}
+
+void TestKeyboardOnly::clickStillHandsTheFocusToTheText_data()
+{
+    QTest::addColumn<int>("clicked");
+    QTest::newRow("the focused key") << 9;
+    QTest::newRow("another key") << 30;
+}
+
+void TestKeyboardOnly::clickStillHandsTheFocusToTheText()
+{
+    QFETCH(int, clicked);
+    ShownWindow w;
+    w.key(9)->setFocus(Qt::TabFocusReason);
+    w.click(clicked);
+    QCOMPARE(QApplication::focusWidget(), w.symbols());
+    QCOMPARE(w.symbolText(), Keyboard::keyAt(clicked)->caption.toString());
+    QCOMPARE(w.codeText(), Keyboard::keyAt(clicked)->code.toString());
+}
+
+MORVADEL_TEST_MAIN(TestKeyboardOnly)
+#include "tst_keyboardonly.moc"

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "key.h"
+
+namespace Keyboard {
+
+// Ways to move from key to key on the grid as it is drawn.
+enum class Direction {
+    Left,
+    Right,
+    Up,
+    Down,
+    RowStart,
+    RowEnd,
+};
+
+// The keys' places, seen as a grid to move about in with the keyboard.
+class KeyGrid
+{
+public:
+    // The visible key one step from `from` along its row (Left, Right) or
+    // its column (Up, Down), passing over hidden keys; the row's first or
+    // last visible key (RowStart, RowEnd). At the grid's edge, where no
+    // visible key lies that way, `from` itself: the grid does not wrap.
+    static const Key &neighbour(const Key &from, Direction direction);
+};
+
+} // namespace Keyboard
