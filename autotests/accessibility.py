@@ -118,11 +118,11 @@ def scenario(process):
         symbols += caption
         codes += code
         yield from wait(f"{press} on '{name}' reports '{caption}' typed",
-                        lambda: typed("Symbols") == symbols and typed("Code") == codes)
+                        lambda: typed("Symbol pane") == symbols and typed("Code pane") == codes)
         check(f"the focus stays on '{name}'", [], [o.name for o in focused[focus_count:]])
 
     xdotool("key", "--clearmodifiers", "Escape")
-    yield from wait("Esc brings the focus to the symbol pane", lambda: focused_name() == "Symbols")
+    yield from wait("Esc brings the focus to the symbol pane", lambda: focused_name() == "Symbol pane")
     check("the symbol pane reads back what was typed", symbols, focused[-1].queryText().getText(0, -1))
 
     # Alt+F4 asks the window to close, as the title bar's button does; the
