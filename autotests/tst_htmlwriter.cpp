@@ -68,6 +68,7 @@ void TestHtmlWriter::texts_data()
                                        << u"a &amp; b &lt;p&gt; &quot;q&quot; &amp;amp;"_qs;
     QTest::newRow("line breaks and tabs") << u"a\nb\tc\n\n"_qs << u"a\nb\tc\n\n"_qs;
     QTest::newRow("other controls") << u"\r\u0001\u007F"_qs << u"&#13;&#1;&#127;"_qs;
+    QTest::newRow("C1 controls") << u"\u0080\u0096\u009F\u00A0"_qs << u"\u0080\u0096\u009F&#160;"_qs;
     QTest::newRow("no-break space") << u"a\u00A0b"_qs << u"a&#160;b"_qs;
     QTest::newRow("characters no key has") << u"\u00F1\u03A9\u20AC\u00C7\u2029"_qs
                                            << u"&#241;&#937;&#8364;&#199;&#8233;"_qs;

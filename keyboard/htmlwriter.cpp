@@ -102,7 +102,10 @@ QString HtmlWriter::html(QStringView text)
         default:
             break;
         }
-        if (unit >= 0x20 && unit < 0x7F) {
+        // HTML reads a reference to most of U+0080..U+009F as the
+        // Windows-1252 character of that byte (&#150; is an en dash), so
+        // these controls can only be written as themselves.
+        if ((unit >= 0x20 && unit < 0x7F) || (unit >= 0x80 && unit <= 0x9F)) {
             html += QChar(unit);
         } else if (QChar::isHighSurrogate(unit) && at < text.size() && text[at].isLowSurrogate()) {
             // One reference for the character, not one for each half of

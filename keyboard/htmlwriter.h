@@ -17,8 +17,10 @@ public:
     // Read from the start, the longest key caption that matches at each
     // place is written as its key's code. Any other character: printable
     // ASCII as itself, but & < > " as the named references that HTML needs
-    // for them; line feeds and tabs as themselves; anything else as one
-    // decimal reference per code point.
+    // for them; line feeds and tabs as themselves; the C1 controls
+    // U+0080..U+009F as themselves too, since HTML reads their references
+    // as other characters; anything else as one decimal reference per code
+    // point.
     static QString html(QStringView text);
 };
 
