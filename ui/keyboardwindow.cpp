@@ -3,11 +3,13 @@
 #include "keyboardwindow.h"
 
 #include "codeedit.h"
+#include "htmlwriter.h"
 #include "keybutton.h"
 #include "keytable.h"
 #include "splitter.h"
 #include "symboledit.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -61,6 +63,7 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     , m_codeEdit(new CodeEdit)
     , m_splitter(new Splitter(m_symbolEdit, m_codeEdit))
     , m_keyPanel(new QFrame)
+    , m_htmlOfLetters(new QAction(this))
 {
     setObjectName(QStringLiteral("keyboardWindow"));
     setWindowTitle(QStringLiteral("Виртуальная клавиатура Ithkuil"));
@@ -99,7 +102,26 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     layout->addWidget(m_keyPanel);
 
     buildKeys();
+    addHtmlCommand();
     m_symbolEdit->setFocus();
+}
+
+void KeyboardWindow::addHtmlCommand()
+{
+    m_htmlOfLetters->setObjectName(QStringLiteral("htmlOfLetters"));
+    m_htmlOfLetters->setText(tr("HTML of all the letters"));
+    m_htmlOfLetters->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    m_htmlOfLetters->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_htmlOfLetters);
+    m_symbolEdit->addAction(m_htmlOfLetters);
+    m_codeEdit->addAction(m_htmlOfLetters);
+    connect(m_htmlOfLetters, &QAction::triggered, this, &KeyboardWindow::writeHtmlOfLetters);
+    // The menus say what the command will write: with the selection hidden
+    // while the symbol pane is unfocused, the code pane's menu is the only
+    // sign of it.
+    connect(m_symbolEdit, &QTextEdit::copyAvailable, this, [this](bool selection) {
+        m_htmlOfLetters->setText(selection ? tr("HTML of the selected letters") : tr("HTML of all the letters"));
+    });
 }
 
 void KeyboardWindow::buildKeys()
@@ -123,4 +145,18 @@ void KeyboardWindow::pressKey(const Keyboard::Key &key)
     m_symbolEdit->setFocus(Qt::OtherFocusReason);
     m_symbolEdit->typeCaption(key.caption);
     m_codeEdit->insertCode(key.code);
+}
+
+void KeyboardWindow::writeHtmlOfLetters()
+{
+    QTextCursor letters = m_symbolEdit->textCursor();
+    if (!letters.hasSelection())
+        letters.select(QTextCursor::Document);
+    // Unlike toPlainText(), keeps no-break spaces what they are. A
+    // selection ends its paragraphs with U+2029, and Shift+Enter breaks a
+    // line with U+2028: both are line breaks to the user.
+    QString text = letters.selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    m_codeEdit->replaceAllCodes(Keyboard::HtmlWriter::html(text));
 }

@@ -27,6 +27,8 @@ public:
     static bool hasFace(const QTextCharFormat &format, const QString &face);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
     // Pastes and drops bring characters and their formats, nothing more.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
