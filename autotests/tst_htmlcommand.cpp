@@ -7,6 +7,7 @@
 // more than it shows has a scroll bar that says so.
 
 #include "expectedkey.h"
+#include "messageboxcloser.h"
 #include "shownwindow.h"
 #include "widgettest.h"
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void oneUndoStep();
     void selectionOnly();
     void decodesToTheLetters();
+    void tooLongForTheCodePane();
     void codePaneScrollsWhenFull();
 
 private:
@@ -61,6 +63,9 @@ private:
     // codes hold what the two clicks wrote.
     void writeSentence();
     QMenu *openMenu(QAbstractScrollArea *pane);
+    // The off-screen platform leaves the window inactive once a popup or
+    // a message box has closed.
+    bool activateAgain(QWidget *focus);
     QAction *command(QMenu *menu) const;
 
     std::unique_ptr<ShownWindow> m_shown;
@@ -92,6 +97,15 @@ QMenu *TestHtmlCommand::openMenu(QAbstractScrollArea *pane)
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, pane->viewport()->mapToGlobal(at));
     QApplication::sendEvent(pane->viewport(), &event);
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+bool TestHtmlCommand::activateAgain(QWidget *focus)
+{
+    m_shown->window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&m_shown->window()))
+        return false;
+    focus->setFocus();
+    return true;
 }
 
 QAction *TestHtmlCommand::command(QMenu *menu) const
@@ -222,11 +236,7 @@ void TestHtmlCommand::selectionOnly()
     QCOMPARE(entry->text(), u"HTML of the selected letters"_qs);
     menu->close();
     QTRY_VERIFY(!menu);
-    // The off-screen platform leaves the window inactive once a popup
-    // has closed.
-    m_shown->window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window()));
-    m_shown->codes()->setFocus();
+    QVERIFY(activateAgain(m_shown->codes()));
 
     pressShortcut();
     QCOMPARE(m_shown->codeText(), u"b\n&ccedil;d"_qs);
@@ -271,6 +281,36 @@ void TestHtmlCommand::decodesToTheLetters()
     QString held = m_shown->symbolText();
     held.replace(QChar::LineSeparator, u'\n');
     QCOMPARE(decoded(m_shown->codeText()), held);
+}
+
+// Millions of codes in one line would freeze the window while Qt lays
+// them out: the command says so and leaves the codes as they are.
+void TestHtmlCommand::tooLongForTheCodePane()
+{
+    writeSentence();
+    const QString before = m_shown->codeText();
+    const int steps = m_shown->codes()->document()->availableUndoSteps();
+    // Twelve characters of HTML for each two letters: 4,000,008 in all,
+    // ahead of the sentence.
+    QTextCursor(m_shown->symbols()->document()).insertText(QString(u"\u010B\u02BC"_qs).repeated(333'333));
+
+    MessageBoxCloser closer;
+    pressShortcut();
+    QCOMPARE(closer.boxes().size(), 1);
+    QCOMPARE(closer.boxes().front().icon, QMessageBox::Warning);
+    QVERIFY(closer.boxes().front().text.contains(u"too long"_qs));
+    QCOMPARE(m_shown->codeText(), before);
+    QCOMPARE(m_shown->codes()->document()->availableUndoSteps(), steps);
+
+    // A part of it is still written.
+    QTextCursor part = m_shown->symbols()->textCursor();
+    part.setPosition(0);
+    part.setPosition(1000, QTextCursor::KeepAnchor);
+    m_shown->symbols()->setTextCursor(part);
+    QVERIFY(activateAgain(m_shown->symbols()));
+    pressShortcut();
+    QCOMPARE(closer.boxes().size(), 1);
+    QCOMPARE(m_shown->codeText(), u"&#267;&#700;"_qs.repeated(500));
 }
 
 void TestHtmlCommand::codePaneScrollsWhenFull()

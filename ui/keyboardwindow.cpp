@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboardwindow.h"
 
+#include "application.h"
 #include "codeedit.h"
 #include "htmlwriter.h"
 #include "keybutton.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QMessageBox>
 #include <QPalette>
 #include <QVBoxLayout>
 
@@ -24,6 +26,11 @@ constexpr int VowelColumn = 15;
 constexpr int VowelGap = 6;
 constexpr int PanelHeight = 157;
 constexpr int CodePaneHeight = 89;
+
+// The most HTML the code pane takes from one command: Qt lays out a
+// paragraph whole, and this much in one line takes it about a second
+// (970 ms, bench_html's HtmlCommandOneParagraph: a million letters).
+constexpr qsizetype LongestHtml = 4'000'000;
 
 QFont pixelFont(const QString &family, int pixels)
 {
@@ -158,5 +165,13 @@ void KeyboardWindow::writeHtmlOfLetters()
     QString text = letters.selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
-    m_codeEdit->replaceAllCodes(Keyboard::HtmlWriter::html(text));
+    const QString html = Keyboard::HtmlWriter::html(text);
+    if (html.size() > LongestHtml) {
+        QMessageBox::warning(this, Application::title(),
+                             tr("The HTML of these letters is too long for the code pane: more than %L1 "
+                                "characters. Select a part of the letters and try again.")
+                                 .arg(LongestHtml));
+        return;
+    }
+    m_codeEdit->replaceAllCodes(html);
 }
