@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,10 +31,14 @@ void pressShortcut()
 
 // The text an HTML parser reads from `html`: inside <pre>, so that spaces,
 // tabs and line breaks count, with paragraphs joined by line feeds. The
-// line feed after <pre> is one that HTML drops.
+// line feed after <pre> is one that HTML drops; Qt drops one before </pre>
+// too, so a letter stands there and goes again after.
 QString decoded(const QString &html)
 {
-    QString text = QTextDocumentFragment::fromHtml(u"<pre>\n"_qs + html + u"</pre>"_qs).toRawText();
+    QString text = QTextDocumentFragment::fromHtml(u"<pre>\n"_qs + html + u"|</pre>"_qs).toRawText();
+    if (!text.endsWith(u'|'))
+        return u"(no end)"_qs;
+    text.chop(1);
     return text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
@@ -280,7 +285,17 @@ void TestHtmlCommand::decodesToTheLetters()
     pressShortcut();
     QString held = m_shown->symbolText();
     held.replace(QChar::LineSeparator, u'\n');
-    QCOMPARE(decoded(m_shown->codeText()), held);
+    const QString read = decoded(m_shown->codeText());
+    // Where they part: QCOMPARE shows only the start of so long a text.
+    const auto parted = std::mismatch(read.begin(), read.end(), held.begin(), held.end());
+    const qsizetype at = parted.first - read.begin();
+    const auto units = [at](const QString &text) {
+        return QString::fromLatin1(QByteArrayView(reinterpret_cast<const char *>(text.constData() + std::min(at, text.size())),
+                                                  2 * std::min<qsizetype>(10, text.size() - std::min(at, text.size())))
+                                       .toByteArray()
+                                       .toHex(' '));
+    };
+    QVERIFY2(read == held, qPrintable(u"from %1: read %2, held %3"_qs.arg(at).arg(units(read), units(held))));
 }
 
 // Millions of codes in one line would freeze the window while Qt lays
