@@ -213,6 +213,18 @@ xdotool key --clearmodifiers ctrl+z
 check_copied "symbol pane after Ctrl+Z" "${captions%"$last_caption"}"
 xdotool key --clearmodifiers ctrl+shift+z
 check_copied "symbol pane after Ctrl+Shift+Z" "$captions"
+
+# Typed letters and markup, then Ctrl+Shift+H: the code pane becomes the
+# HTML of everything in the symbol pane, the keys' letters as the clicks
+# wrote them.
+xdotool key --clearmodifiers ctrl+End
+xdotool type --delay 20 ', <b> & "x"'
+xdotool key --clearmodifiers ctrl+shift+h
+xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+copy_all
+copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
+check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;" "$copied_codes"
+check "HTML of all the letters decodes to them" "$captions, <b> & \"x\"" "$(decode_html <<<"$copied_codes")"
 close
 
 # --- -geometry moves the window, and does not resize it.

@@ -8,6 +8,7 @@
 #include "keyboardwindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -59,3 +60,16 @@ private:
     SymbolEdit *m_symbols;
     CodeEdit *m_codes;
 };
+
+// Typed on the physical keyboard, one key per character, whatever the
+// character: QTest's own typing knows only ASCII.
+inline void type(QWidget *pane, const QString &text)
+{
+    for (const QChar c : text) {
+        const int key = c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(pane, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(pane, &release);
+    }
+}

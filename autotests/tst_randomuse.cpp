@@ -101,19 +101,6 @@ QList<QMap<int, QVariant>> looks(const QTextDocument &document)
     return out;
 }
 
-// Typed on the physical keyboard, one key per character, whatever the
-// character: QTest's own typing knows only ASCII.
-void type(QWidget *pane, const QString &text)
-{
-    for (const QChar c : text) {
-        const int key = c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(pane, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(pane, &release);
-    }
-}
-
 class Selection
 {
 public:

@@ -3,6 +3,7 @@
 #include "codeedit.h"
 
 #include "longrunguard.h"
+#include "panecontextmenu.h"
 #include "undostep.h"
 
 #include <QTextCursor>
@@ -12,10 +13,11 @@ CodeEdit::CodeEdit(QWidget *parent)
 {
     setTabChangesFocus(true);
     // Codes have no spaces to break at; a long run of them still wraps,
-    // since the pane has no scroll bars to reach the rest.
+    // since the pane has no horizontal scroll bar to reach the rest.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     new LongRunGuard(document());
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The vertical bar shows that there are codes out of sight.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
@@ -29,4 +31,20 @@ void CodeEdit::insertCode(QStringView code)
     cursor.endEditBlock();
     closeUndoStep(*document());
     setTextCursor(cursor);
+}
+
+void CodeEdit::replaceAllCodes(const QString &codes)
+{
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(codes);
+    cursor.endEditBlock();
+    closeUndoStep(*document());
+    setTextCursor(cursor);
+}
+
+void CodeEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    popUpContextMenu(*this, *event);
 }

@@ -15,4 +15,11 @@ public:
     // What a key does here: the code replaces the selection, or goes in at
     // the caret, as one undo step. The focus stays where it is.
     void insertCode(QStringView code);
+
+    // The whole text becomes `codes`, as one undo step, with the caret at
+    // its end; the focus stays where it is.
+    void replaceAllCodes(const QString &codes);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 };

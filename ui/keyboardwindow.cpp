@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboardwindow.h"
 
+#include "application.h"
 #include "codeedit.h"
+#include "htmlwriter.h"
 #include "keybutton.h"
 #include "keytable.h"
 #include "splitter.h"
 #include "symboledit.h"
 
+#include <QAction>
 #include <QFrame>
+#include <QMessageBox>
 #include <QPalette>
 #include <QVBoxLayout>
 
@@ -22,6 +26,11 @@ constexpr int VowelColumn = 15;
 constexpr int VowelGap = 6;
 constexpr int PanelHeight = 157;
 constexpr int CodePaneHeight = 89;
+
+// The most HTML the code pane takes from one command: Qt lays out a
+// paragraph whole, and this much in one line takes it about a second
+// (970 ms, bench_html's HtmlCommandOneParagraph: a million letters).
+constexpr qsizetype LongestHtml = 4'000'000;
 
 QFont pixelFont(const QString &family, int pixels)
 {
@@ -61,6 +70,7 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     , m_codeEdit(new CodeEdit)
     , m_splitter(new Splitter(m_symbolEdit, m_codeEdit))
     , m_keyPanel(new QFrame)
+    , m_htmlOfLetters(new QAction(this))
 {
     setObjectName(QStringLiteral("keyboardWindow"));
     setWindowTitle(QStringLiteral("Виртуальная клавиатура Ithkuil"));
@@ -101,7 +111,26 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     layout->addWidget(m_keyPanel);
 
     buildKeys();
+    addHtmlCommand();
     m_symbolEdit->setFocus();
+}
+
+void KeyboardWindow::addHtmlCommand()
+{
+    m_htmlOfLetters->setObjectName(QStringLiteral("htmlOfLetters"));
+    m_htmlOfLetters->setText(tr("HTML of all the letters"));
+    m_htmlOfLetters->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    m_htmlOfLetters->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_htmlOfLetters);
+    m_symbolEdit->addAction(m_htmlOfLetters);
+    m_codeEdit->addAction(m_htmlOfLetters);
+    connect(m_htmlOfLetters, &QAction::triggered, this, &KeyboardWindow::writeHtmlOfLetters);
+    // The menus say what the command will write: with the selection hidden
+    // while the symbol pane is unfocused, the code pane's menu is the only
+    // sign of it.
+    connect(m_symbolEdit, &QTextEdit::copyAvailable, this, [this](bool selection) {
+        m_htmlOfLetters->setText(selection ? tr("HTML of the selected letters") : tr("HTML of all the letters"));
+    });
 }
 
 void KeyboardWindow::buildKeys()
@@ -132,4 +161,26 @@ void KeyboardWindow::pressKey(const Keyboard::Key &key)
 {
     m_symbolEdit->typeCaption(key.caption);
     m_codeEdit->insertCode(key.code);
+}
+
+void KeyboardWindow::writeHtmlOfLetters()
+{
+    QTextCursor letters = m_symbolEdit->textCursor();
+    if (!letters.hasSelection())
+        letters.select(QTextCursor::Document);
+    // Unlike toPlainText(), keeps no-break spaces what they are. A
+    // selection ends its paragraphs with U+2029, and Shift+Enter breaks a
+    // line with U+2028: both are line breaks to the user.
+    QString text = letters.selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    const QString html = Keyboard::HtmlWriter::html(text);
+    if (html.size() > LongestHtml) {
+        QMessageBox::warning(this, Application::title(),
+                             tr("The HTML of these letters is too long for the code pane: more than %L1 "
+                                "characters. Select a part of the letters and try again.")
+                                 .arg(LongestHtml));
+        return;
+    }
+    m_codeEdit->replaceAllCodes(html);
 }

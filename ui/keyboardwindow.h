@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CodeEdit;
+class QAction;
 class QFrame;
 class Splitter;
 class SymbolEdit;
@@ -31,15 +32,22 @@ public:
     // ready for the next one.
     void pressKey(const Keyboard::Key &key);
 
+    // The code pane's whole text becomes the HTML of the symbol pane's
+    // selection, or of its whole text if nothing is selected, as one undo
+    // step of the code pane. Line breaks of either kind become line feeds.
+    void writeHtmlOfLetters();
+
     static constexpr QSize ClientSize{672, 344};
 
 private:
     static constexpr QPoint DesignedPosition{94, 201};
 
     void buildKeys();
+    void addHtmlCommand();
 
     SymbolEdit *m_symbolEdit;
     CodeEdit *m_codeEdit;
     Splitter *m_splitter;
     QFrame *m_keyPanel;
+    QAction *m_htmlOfLetters;
 };

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "keytable.h"
 #include "longrunguard.h"
+#include "panecontextmenu.h"
 #include "pastedtext.h"
 #include "symboldocument.h"
 #include "undostep.h"
@@ -165,6 +166,11 @@ void SymbolEdit::noteChange(int position, int removed, int added)
 {
     if (!m_facing)
         m_unfaced.change(position, removed, added);
+}
+
+void SymbolEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    popUpContextMenu(*this, *event);
 }
 
 bool SymbolEdit::canInsertFromMimeData(const QMimeData *source) const

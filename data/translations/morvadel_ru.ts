@@ -28,6 +28,18 @@
         <extracomment>What a screen reader calls the pane that collects the keys&apos; HTML.</extracomment>
         <translation>Область кода</translation>
     </message>
+    <message>
+        <source>HTML of all the letters</source>
+        <translation>HTML всех букв</translation>
+    </message>
+    <message>
+        <source>HTML of the selected letters</source>
+        <translation>HTML выделенных букв</translation>
+    </message>
+    <message>
+        <source>The HTML of these letters is too long for the code pane: more than %L1 characters. Select a part of the letters and try again.</source>
+        <translation>HTML этих букв слишком длинный для области кода: больше %L1 символов. Выделите часть букв и повторите.</translation>
+    </message>
 </context>
 <context>
     <name>SymbolEdit</name>

@@ -1,0 +1,359 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "HTML of all the letters" on the real window: Ctrl+Shift+H or either
+// pane's menu makes the code pane the HTML of everything in the symbol
+// pane, or of its selection, as one undo step; and a code pane that holds
+// more than it shows has a scroll bar that says so.
+
+#include "expectedkey.h"
+#include "messageboxcloser.h"
+#include "shownwindow.h"
+#include "widgettest.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QKeySequence Shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_H);
+
+void pressShortcut()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// The text an HTML parser reads from `html`: inside <pre>, so that spaces,
+// tabs and line breaks count, with paragraphs joined by line feeds. The
+// line feed after <pre> is one that HTML drops; Qt drops one before </pre>
+// too, so a letter stands there and goes again after.
+QString decoded(const QString &html)
+{
+    QString text = QTextDocumentFragment::fromHtml(u"<pre>\n"_qs + html + u"|</pre>"_qs).toRawText();
+    if (!text.endsWith(u'|'))
+        return u"(no end)"_qs;
+    text.chop(1);
+    return text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
+} // namespace
+
+class TestHtmlCommand : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void shortcutFromAnywhere_data();
+    void shortcutFromAnywhere();
+    void menuOfEitherPane_data();
+    void menuOfEitherPane();
+    void linesAndSpaces();
+    void oneUndoStep();
+    void selectionOnly();
+    void decodesToTheLetters();
+    void tooLongForTheCodePane();
+    void codePaneScrollsWhenFull();
+
+private:
+    // Í, a space, ţ, punctuation and markup typed by hand, and x̧ʼ: the
+    // codes hold what the two clicks wrote.
+    void writeSentence();
+    QMenu *openMenu(QAbstractScrollArea *pane);
+    // The off-screen platform leaves the window inactive once a popup or
+    // a message box has closed.
+    bool activateAgain(QWidget *focus);
+    QAction *command(QMenu *menu) const;
+
+    std::unique_ptr<ShownWindow> m_shown;
+};
+
+void TestHtmlCommand::init()
+{
+    m_shown = std::make_unique<ShownWindow>();
+}
+
+void TestHtmlCommand::cleanup()
+{
+    m_shown.reset();
+}
+
+void TestHtmlCommand::writeSentence()
+{
+    m_shown->click(64);
+    type(m_shown->symbols(), u" \u0163, <b>&\"'"_qs);
+    m_shown->click(20);
+    QCOMPARE(m_shown->codeText(), u"&Iacute;x&#807;&#700;"_qs);
+}
+
+const QString SentenceHtml = u"&Iacute; &#355;, &lt;b&gt;&amp;&quot;'x&#807;&#700;"_qs;
+
+QMenu *TestHtmlCommand::openMenu(QAbstractScrollArea *pane)
+{
+    const QPoint at = pane->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, pane->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(pane->viewport(), &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+bool TestHtmlCommand::activateAgain(QWidget *focus)
+{
+    m_shown->window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&m_shown->window()))
+        return false;
+    focus->setFocus();
+    return true;
+}
+
+QAction *TestHtmlCommand::command(QMenu *menu) const
+{
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->objectName() == u"htmlOfLetters"_qs)
+            return action;
+    }
+    return nullptr;
+}
+
+void TestHtmlCommand::shortcutFromAnywhere_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("symbol pane") << u"symbolEdit"_qs;
+    QTest::newRow("code pane") << u"codeEdit"_qs;
+    QTest::newRow("key") << u"key12"_qs;
+}
+
+void TestHtmlCommand::shortcutFromAnywhere()
+{
+    QFETCH(QString, focus);
+    writeSentence();
+    const QString symbols = m_shown->symbolText();
+    auto *target = m_shown->window().findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), SentenceHtml);
+    QCOMPARE(m_shown->symbolText(), symbols);
+    QCOMPARE(QApplication::focusWidget(), target);
+    // The caret ends after the codes, where the next click adds its own.
+    QCOMPARE(m_shown->codes()->textCursor().position(), SentenceHtml.size());
+}
+
+void TestHtmlCommand::menuOfEitherPane_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("symbol pane") << u"symbolEdit"_qs;
+    QTest::newRow("code pane") << u"codeEdit"_qs;
+}
+
+void TestHtmlCommand::menuOfEitherPane()
+{
+    QFETCH(QString, pane);
+    writeSentence();
+    auto *area = m_shown->window().findChild<QAbstractScrollArea *>(pane);
+    QVERIFY(area);
+    QPointer<QMenu> menu = openMenu(area);
+    QVERIFY(menu);
+    // The pane's own entries stay.
+    QVERIFY(menu->findChild<QAction *>(u"edit-copy"_qs));
+    QVERIFY(menu->findChild<QAction *>(u"edit-paste"_qs));
+    QAction *entry = command(menu);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), u"HTML of all the letters"_qs);
+    QCOMPARE(entry->shortcut(), Shortcut);
+    QVERIFY(entry->isEnabled());
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTRY_VERIFY(!menu);
+    QCOMPARE(m_shown->codeText(), SentenceHtml);
+}
+
+// Enter ends a paragraph, Shift+Enter breaks a line within one: both are
+// line breaks, and a no-break space stays one.
+void TestHtmlCommand::linesAndSpaces()
+{
+    SymbolEdit *symbols = m_shown->symbols();
+    type(symbols, u"a\u00A0b"_qs);
+    QTest::keyClick(symbols, Qt::Key_Return);
+    type(symbols, u"c\td"_qs);
+    QTest::keyClick(symbols, Qt::Key_Return, Qt::ShiftModifier);
+    m_shown->click(34);
+    QTest::keyClick(symbols, Qt::Key_Return);
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), u"a&#160;b\nc\td\nh&#807;\n"_qs);
+}
+
+void TestHtmlCommand::oneUndoStep()
+{
+    CodeEdit *codes = m_shown->codes();
+    writeSentence();
+    codes->setFocus();
+    QTest::keyClick(codes, Qt::Key_Return);
+    type(codes, u"mine\u00A0"_qs);
+    const QString before = m_shown->codeText();
+    const int symbolSteps = m_shown->symbols()->document()->availableUndoSteps();
+
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), SentenceHtml);
+    QCOMPARE(m_shown->symbols()->document()->availableUndoSteps(), symbolSteps);
+    QTest::keyClick(codes, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_shown->codeText(), before);
+    QTest::keyClick(codes, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_shown->codeText(), SentenceHtml);
+
+    // What is typed next is a step of its own.
+    QTest::keyClicks(codes, u"q"_qs);
+    QCOMPARE(m_shown->codeText(), SentenceHtml + u"q"_qs);
+    QTest::keyClick(codes, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_shown->codeText(), SentenceHtml);
+    QTest::keyClick(codes, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_shown->codeText(), before);
+}
+
+void TestHtmlCommand::selectionOnly()
+{
+    SymbolEdit *symbols = m_shown->symbols();
+    QTest::keyClicks(symbols, u"ab"_qs);
+    QTest::keyClick(symbols, Qt::Key_Return);
+    type(symbols, u"\u00E7d"_qs);
+    QTextCursor cursor = symbols->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    symbols->setTextCursor(cursor);
+
+    // Unfocused, the symbol pane hides its selection: the code pane's menu
+    // says what the command will take.
+    m_shown->codes()->setFocus();
+    QPointer<QMenu> menu = openMenu(m_shown->codes());
+    QVERIFY(menu);
+    QAction *entry = command(menu);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), u"HTML of the selected letters"_qs);
+    menu->close();
+    QTRY_VERIFY(!menu);
+    QVERIFY(activateAgain(m_shown->codes()));
+
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), u"b\n&ccedil;d"_qs);
+    QCOMPARE(symbols->textCursor().selectedText(), u"b\u2029\u00E7d"_qs);
+    QCOMPARE(QApplication::focusWidget(), m_shown->codes());
+
+    cursor.clearSelection();
+    symbols->setTextCursor(cursor);
+    QCOMPARE(entry->text(), u"HTML of all the letters"_qs);
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), u"ab\n&ccedil;d"_qs);
+}
+
+// An HTML parser reads the codes back as the very letters, whatever mix of
+// keys and other characters the pane holds.
+void TestHtmlCommand::decodesToTheLetters()
+{
+    QStringList pieces;
+    for (const ExpectedKey &key : ExpectedKey::all()) {
+        if (key.visible)
+            pieces.append(key.caption);
+    }
+    pieces << u" "_qs << u"  "_qs << u"\n"_qs << u"\t"_qs << u"\u2028"_qs << u"\u00A0"_qs << u"&"_qs << u"<"_qs
+           << u">"_qs << u"\""_qs << u"'"_qs << u"&amp;"_qs << u"&#700;"_qs << u"<p>"_qs << u"H"_qs << u"."_qs
+           << u"\u00F1"_qs << u"\u0327"_qs << u"\u02BC"_qs << u"\u1E29"_qs << u"\u0096"_qs << u"\u20AC"_qs
+           << u"\U0001D49C"_qs << u"\U0001F600"_qs;
+    quint32 seed = QRandomGenerator::global()->generate();
+    bool fixed = false;
+    const int requested = qEnvironmentVariableIntValue("MORVADEL_SEED", &fixed);
+    if (fixed)
+        seed = static_cast<quint32>(requested);
+    qInfo("seed %u (MORVADEL_SEED=%u repeats this run)", seed, seed);
+    QRandomGenerator random(seed);
+
+    QString letters;
+    while (letters.size() < 5000)
+        letters += pieces.at(random.bounded(pieces.size()));
+    QTextCursor cursor(m_shown->symbols()->document());
+    cursor.insertText(letters);
+
+    pressShortcut();
+    QString held = m_shown->symbolText();
+    held.replace(QChar::LineSeparator, u'\n');
+    const QString read = decoded(m_shown->codeText());
+    // Where they part: QCOMPARE shows only the start of so long a text.
+    const auto parted = std::mismatch(read.begin(), read.end(), held.begin(), held.end());
+    const qsizetype at = parted.first - read.begin();
+    const auto units = [at](const QString &text) {
+        return QString::fromLatin1(QByteArrayView(reinterpret_cast<const char *>(text.constData() + std::min(at, text.size())),
+                                                  2 * std::min<qsizetype>(10, text.size() - std::min(at, text.size())))
+                                       .toByteArray()
+                                       .toHex(' '));
+    };
+    QVERIFY2(read == held, qPrintable(u"from %1: read %2, held %3"_qs.arg(at).arg(units(read), units(held))));
+}
+
+// Millions of codes in one line would freeze the window while Qt lays
+// them out: the command says so and leaves the codes as they are.
+void TestHtmlCommand::tooLongForTheCodePane()
+{
+    writeSentence();
+    const QString before = m_shown->codeText();
+    const int steps = m_shown->codes()->document()->availableUndoSteps();
+    // Twelve characters of HTML for each two letters: 4,000,008 in all,
+    // ahead of the sentence.
+    QTextCursor(m_shown->symbols()->document()).insertText(QString(u"\u010B\u02BC"_qs).repeated(333'333));
+
+    MessageBoxCloser closer;
+    pressShortcut();
+    QCOMPARE(closer.boxes().size(), 1);
+    QCOMPARE(closer.boxes().front().icon, QMessageBox::Warning);
+    QVERIFY(closer.boxes().front().text.contains(u"too long"_qs));
+    QCOMPARE(m_shown->codeText(), before);
+    QCOMPARE(m_shown->codes()->document()->availableUndoSteps(), steps);
+
+    // A part of it is still written.
+    QTextCursor part = m_shown->symbols()->textCursor();
+    part.setPosition(0);
+    part.setPosition(1000, QTextCursor::KeepAnchor);
+    m_shown->symbols()->setTextCursor(part);
+    QVERIFY(activateAgain(m_shown->symbols()));
+    pressShortcut();
+    QCOMPARE(closer.boxes().size(), 1);
+    QCOMPARE(m_shown->codeText(), u"&#267;&#700;"_qs.repeated(500));
+}
+
+void TestHtmlCommand::codePaneScrollsWhenFull()
+{
+    CodeEdit *codes = m_shown->codes();
+    m_shown->click(4);
+    m_shown->click(2);
+    QCoreApplication::processEvents();
+    QVERIFY(!codes->verticalScrollBar()->isVisible());
+
+    QTextCursor cursor(m_shown->symbols()->document());
+    cursor.insertText(QString(2000, QChar(0x00E7)));
+    pressShortcut();
+    QCoreApplication::processEvents();
+    QVERIFY(codes->verticalScrollBar()->isVisible());
+    QVERIFY(!codes->horizontalScrollBar()->isVisible());
+    // The lines wrap short of the bar: no code hides under it.
+    QTextCursor probe(codes->document());
+    for (int at = 0; at < 2000; ++at) {
+        probe.setPosition(at);
+        QVERIFY2(codes->cursorRect(probe).right() <= codes->viewport()->width(), qPrintable(QString::number(at)));
+    }
+
+    QTest::keyClick(codes, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_shown->codeText(), u"&ccedil;c&#700;"_qs);
+    QVERIFY(!codes->verticalScrollBar()->isVisible());
+}
+
+MORVADEL_TEST_MAIN(TestHtmlCommand)
+#include "tst_htmlcommand.moc"

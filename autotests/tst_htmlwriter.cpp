@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The HTML of a whole text, without any window: letters made by the keys
+// come out as the keys' codes, everything else as HTML for itself.
+
+#include "expectedkey.h"
+#include "htmlwriter.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using Keyboard::HtmlWriter;
+
+class TestHtmlWriter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void eachKeyAlone_data();
+    void eachKeyAlone();
+    void texts_data();
+    void texts();
+    void keysBackToBack();
+};
+
+void TestHtmlWriter::eachKeyAlone_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("code");
+    for (const ExpectedKey &key : ExpectedKey::all()) {
+        if (key.visible)
+            QTest::addRow("key %d", key.number) << key.caption << key.code;
+    }
+}
+
+void TestHtmlWriter::eachKeyAlone()
+{
+    QFETCH(QString, caption);
+    QTEST(HtmlWriter::html(caption), "code");
+}
+
+void TestHtmlWriter::texts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("empty") << QString() << QString();
+
+    // Keys back to back, where a shorter caption is the start of a longer
+    // one: the longest that matches wins, and what follows it starts afresh.
+    QTest::newRow("h, then h with cedilla") << u"hh\u0327"_qs << u"hh&#807;"_qs;
+    QTest::newRow("h with cedilla, then h") << u"h\u0327h"_qs << u"h&#807;h"_qs;
+    QTest::newRow("c, c with apostrophe, c with cedilla and apostrophe")
+        << u"cc\u02BCc\u0327\u02BC"_qs << u"cc&#700;c&#807;&#700;"_qs;
+    QTest::newRow("x with cedilla and apostrophe") << u"x\u0327\u02BC"_qs << u"x&#807;&#700;"_qs;
+    QTest::newRow("n with cedilla and grave") << u"\u0146\u0300"_qs << u"&#326;&#768;"_qs;
+    QTest::newRow("two z keys") << u"zz"_qs << u"zz"_qs;
+    QTest::newRow("sentence") << u"\u00CDx\u0327\u02BCec\u0327\u02BC\u2019 ala."_qs
+                              << u"&Iacute;x&#807;&#700;ec&#807;&#700;\u2019 ala."_qs;
+    // A mark no key has after its letter: the letter's key, then the mark.
+    QTest::newRow("c with cedilla, no key") << u"c\u0327"_qs << u"c&#807;"_qs;
+    QTest::newRow("mark alone") << u"\u02BC"_qs << u"&#700;"_qs;
+    QTest::newRow("h with cedilla, precomposed") << u"\u1E29"_qs << u"&#7721;"_qs;
+
+    QTest::newRow("typed ASCII") << u"Hello, World! 0123 (x+y)*2/3=4; #$%@[\\]^_`{|}~'"_qs
+                                 << u"Hello, World! 0123 (x+y)*2/3=4; #$%@[\\]^_`{|}~'"_qs;
+    QTest::newRow("markup characters") << u"a & b <p> \"q\" &amp;"_qs
+                                       << u"a &amp; b &lt;p&gt; &quot;q&quot; &amp;amp;"_qs;
+    QTest::newRow("line breaks and tabs") << u"a\nb\tc\n\n"_qs << u"a\nb\tc\n\n"_qs;
+    QTest::newRow("other controls") << u"\r\u0001\u007F"_qs << u"&#13;&#1;&#127;"_qs;
+    QTest::newRow("C1 controls") << u"\u0080\u0096\u009F\u00A0"_qs << u"\u0080\u0096\u009F&#160;"_qs;
+    QTest::newRow("no-break space") << u"a\u00A0b"_qs << u"a&#160;b"_qs;
+    QTest::newRow("characters no key has") << u"\u00F1\u03A9\u20AC\u00C7\u2029"_qs
+                                           << u"&#241;&#937;&#8364;&#199;&#8233;"_qs;
+
+    // One reference per character, never one per half of a surrogate pair.
+    QTest::newRow("script capital A") << u"\U0001D49C"_qs << u"&#119964;"_qs;
+    QTest::newRow("emoji between keys") << u"a\U0001F600\u00E7"_qs << u"a&#128512;&ccedil;"_qs;
+    QTest::newRow("last plane") << u"\U0010FFFD"_qs << u"&#1114109;"_qs;
+    // Half a pair is no character; its unit is all there is to write (hex
+    // escapes, since a \u escape may not name half a pair).
+    QTest::newRow("lone high surrogate at the end") << u"a\xD835"_qs << u"a&#55349;"_qs;
+    QTest::newRow("lone low surrogate") << u"\xDC9C" "a"_qs << u"&#56476;a"_qs;
+    QTest::newRow("high surrogates twice")
+        << u"\xD835\xD835\xDC9C"_qs << u"&#55349;&#119964;"_qs;
+}
+
+void TestHtmlWriter::texts()
+{
+    QFETCH(QString, text);
+    QTEST(HtmlWriter::html(text), "html");
+}
+
+// No caption starts with a mark, so letters typed one key after another
+// read back as those keys, whatever their order.
+void TestHtmlWriter::keysBackToBack()
+{
+    QList<ExpectedKey> keys;
+    for (const ExpectedKey &key : ExpectedKey::all()) {
+        if (key.visible)
+            keys.append(key);
+    }
+    QVERIFY(!keys.isEmpty());
+    const quint32 seed = qEnvironmentVariableIsSet("MORVADEL_SEED")
+        ? static_cast<quint32>(qEnvironmentVariableIntValue("MORVADEL_SEED"))
+        : QRandomGenerator::global()->generate();
+    qInfo("seed %u (MORVADEL_SEED=%u repeats this run)", seed, seed);
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 200; ++round) {
+        QString text;
+        QString codes;
+        for (int i = random.bounded(1, 40); i > 0; --i) {
+            const ExpectedKey &key = keys.at(random.bounded(keys.size()));
+            text += key.caption;
+            codes += key.code;
+        }
+        QCOMPARE(HtmlWriter::html(text), codes);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHtmlWriter)
+#include "tst_htmlwriter.moc"

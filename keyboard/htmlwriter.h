@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace Keyboard {
+
+// The HTML of a whole text, written as the keys would have written it: the
+// letters a click makes come out as that click's code, whatever else the
+// user typed comes out as HTML that means the same character. Read back as
+// HTML, the result is the text again, character for character.
+class HtmlWriter
+{
+public:
+    // Read from the start, the longest key caption that matches at each
+    // place is written as its key's code. Any other character: printable
+    // ASCII as itself, but & < > " as the named references that HTML needs
+    // for them; line feeds and tabs as themselves; the C1 controls
+    // U+0080..U+009F as themselves too, since HTML reads their references
+    // as other characters; anything else as one decimal reference per code
+    // point.
+    static QString html(QStringView text);
+};
+
+} // namespace Keyboard
