@@ -59,6 +59,8 @@ struct Round {
 };
 // Per length, one entry a round, in the order the rounds ran.
 std::map<int, std::vector<Round>> clickFigures;
+// Per length of the code pane's text, each run against the empty panes.
+std::map<int, Round> codeFigures;
 
 // What clicks took, added up.
 struct Tally {
@@ -195,9 +197,9 @@ void BM_Click(benchmark::State &state, bool lines, bool longCodes)
 {
     const int length = static_cast<int>(longCodes ? 1000 : state.range(0));
     Window window(length, lines, longCodes ? static_cast<int>(state.range(0)) : 0);
-    // One paragraph is slow enough to measure on its own, and so is a
-    // full code pane.
-    std::unique_ptr<Window> empty = lines && !longCodes ? std::make_unique<Window>(0) : nullptr;
+    // One paragraph is slow enough to measure on its own. A full code pane
+    // is held to the empty panes, so it takes turns with them.
+    std::unique_ptr<Window> empty = lines ? std::make_unique<Window>(0) : nullptr;
     window.activate();
     Tally own;
     Tally inEmpty;
@@ -231,7 +233,10 @@ void BM_Click(benchmark::State &state, bool lines, bool longCodes)
     if (inEmpty.clicks > 0) {
         state.counters["empty_ms"] = inEmpty.perClick().wallMs;
         state.counters["empty_cpu_ms"] = inEmpty.perClick().cpuMs;
-        clickFigures[length].push_back({own.perClick(), inEmpty.perClick()});
+        if (longCodes)
+            codeFigures[static_cast<int>(state.range(0))] = {own.perClick(), inEmpty.perClick()};
+        else
+            clickFigures[length].push_back({own.perClick(), inEmpty.perClick()});
     }
 }
 
@@ -401,7 +406,8 @@ int main(int argc, char *argv[])
                 click()->Arg(length)->Iterations(ClicksPerRound);
         }
         longLine()->Arg(1000)->Arg(10'000)->Arg(100'000);
-        longCodes()->Arg(10'000)->Arg(70'000);
+        // Some 40,000 clicks leave 300,000 characters.
+        longCodes()->Arg(10'000)->Arg(70'000)->Arg(300'000);
         // Large pastes that the symbol pane still takes: a line of some
         // 800,000 letters, or 1.5 MB of rich text.
         pastedLine()->Arg(1'000'000)->Iterations(5);
@@ -456,6 +462,9 @@ int main(int argc, char *argv[])
         std::printf("click(%d)/click(0): wall %.2f (%+.3f ms), cpu %.2f (%+.3f ms)\n", longest, summary.ratio.wallMs,
                     summary.difference.wallMs, summary.ratio.cpuMs, summary.difference.cpuMs);
     }
+    for (const auto &[length, round] : codeFigures)
+        std::printf("click after %d characters of codes: cpu %.3f ms, in the empty panes %.3f ms (%+.3f ms)\n",
+                    length, round.own.cpuMs, round.empty.cpuMs, round.own.cpuMs - round.empty.cpuMs);
     if (rssGrowthMiB >= 0)
         std::printf("growth over the clicks: resident %.2f MiB, resident once free memory is returned %.2f MiB, "
                     "heap in use %.2f MiB\n",
