@@ -13,10 +13,8 @@ export LC_ALL=C.UTF-8
 
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb openbox xdotool xprop dbus-run-session; do
-    # 77: skipped, as ctest is told.
-    command -v "$tool" >/dev/null || { echo "Skipped: needs $tool"; exit 77; }
-done
+source "$here/desktop.sh"
+needs Xvfb openbox xdotool xprop dbus-run-session
 # The session bus starts the accessibility bus, and that the registry, on
 # first demand.
 [ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] || { echo "Skipped: needs at-spi2-core"; exit 77; }
@@ -28,37 +26,11 @@ for candidate in python3 /usr/bin/python3; do
 done
 [ -n "$python" ] || { echo "Skipped: needs python3-pyatspi"; exit 77; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 # Settings in memory: nothing starts dconf on the private bus.
 export GSETTINGS_BACKEND=memory
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
-wait_for() {
-    local _
-    for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-    return 1
-}
-
-# A display of our own: Xvfb picks a free number and tells us which.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for test -s "$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-wait_for xprop -root || { echo "Xvfb did not start" >&2; exit 1; }
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for sh -c "xprop -root _NET_CLIENT_LIST | grep -q 'window id'" \
-    || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
+start_desktop
 
 # The buses' own chatter (fd limits, activations) goes to a log.
 status=0

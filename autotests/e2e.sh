@@ -14,51 +14,15 @@ export LC_ALL=C.UTF-8
 # started by.
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 key_file=$2
-for tool in Xvfb openbox xdotool xclip xprop xwininfo perl; do
-    # 77: skipped, as ctest is told.
-    command -v "$tool" >/dev/null || { echo "Skipped: needs $tool"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+needs Xvfb openbox xdotool xclip xprop xwininfo perl
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 check() { # what expected actual
     if [ "$2" == "$3" ]; then echo "ok: $1"; else fail "$1"$'\n  expected: '"$2"$'\n  actual:   '"$3"; fi
 }
-# Polls a command until it succeeds, for up to 30 seconds: far more than
-# it takes, so that a slow, shared or sanitized machine fails nothing, and
-# costing nothing when it answers at once.
-polls=600
-wait_for() {
-    local _
-    for _ in $(seq $polls); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-    return 1
-}
-
-# A display of our own: Xvfb picks a free number and tells us which.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for test -s "$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-wait_for xprop -root || { echo "Xvfb did not start" >&2; exit 1; }
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# The client list comes last in openbox's start-up; a window mapped before
-# that may never be managed.
-wait_for sh -c "xprop -root _NET_CLIENT_LIST | grep -q 'window id'" \
-    || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
+start_desktop
 
 # The visible keys as users see them, from the tests' key file: caption,
 # code and place in the key panel, in key order.
