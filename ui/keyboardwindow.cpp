@@ -64,11 +64,11 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("keyboardWindow"));
     setWindowTitle(QStringLiteral("Виртуальная клавиатура Ithkuil"));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(windowFont());
     setFixedSize(ClientSize);
     move(DesignedPosition);
 
-    const QFont keyFont = pixelFont(Keyboard::SymbolFace.toString(), 21);
+    const QFont keyFont = symbolFont();
     m_symbolEdit->setObjectName(QStringLiteral("symbolEdit"));
     m_symbolEdit->setFont(keyFont);
     m_symbolEdit->setMinimumHeight(Splitter::MinimumPane);
@@ -100,6 +100,16 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
 
     buildKeys();
     m_symbolEdit->setFocus();
+}
+
+QFont KeyboardWindow::windowFont()
+{
+    return pixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+QFont KeyboardWindow::symbolFont()
+{
+    return pixelFont(Keyboard::SymbolFace.toString(), 21);
 }
 
 void KeyboardWindow::buildKeys()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 class CodeEdit;
@@ -27,6 +28,11 @@ public:
     // it as one undo step, the whole symbol text takes the symbol face, and
     // the caret and the focus end in the symbol pane, ready for more typing.
     void pressKey(const Keyboard::Key &key);
+
+    // The window's own font, which the code pane takes, and the font of the
+    // symbol pane and the keys.
+    static QFont windowFont();
+    static QFont symbolFont();
 
     static constexpr QSize ClientSize{672, 344};
     static constexpr QPoint DesignedPosition{94, 201};
