@@ -321,11 +321,13 @@ long trimmedResidentBytes()
 }
 
 // Resident memory hides what the allocator had free already; the heap in
-// use does not.
+// use does not. Blocks that glibc maps on their own, as it does for large
+// ones, are in use too, though it counts them apart.
 long heapBytes()
 {
 #if defined(__GLIBC__)
-    return static_cast<long>(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
 #else
     return 0;
 #endif

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The fastest a Qt window of the program's size can appear: the yardstick
-// for the program's own start-up. With --text it shows one word as well,
-// which is what loading the system's fonts costs any window with text.
+// for the program's own start-up. With --text it shows one word in each of
+// the program's two fonts, the window's and the symbol face at the keys'
+// size, which is what loading those fonts costs any window that shows them.
+
+#include "application.h"
+#include "keyboardwindow.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstring>
@@ -15,9 +20,16 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(672, 344);
-    if (argc > 1 && std::strcmp(argv[1], "--text") == 0)
-        new QLabel(QStringLiteral("Ithkuil"), &window);
+    window.setFixedSize(KeyboardWindow::ClientSize);
+    if (argc > 1 && std::strcmp(argv[1], "--text") == 0) {
+        Application::substituteSymbolFace();
+        window.setFont(KeyboardWindow::windowFont());
+        auto *layout = new QVBoxLayout(&window);
+        auto *symbols = new QLabel(QStringLiteral("Ithkuil"));
+        symbols->setFont(KeyboardWindow::symbolFont());
+        layout->addWidget(symbols);
+        layout->addWidget(new QLabel(QStringLiteral("Ithkuil")));
+    }
     window.show();
     return app.exec();
 }

@@ -6,11 +6,12 @@
 #include "translations.h"
 
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <exception>
 
@@ -29,14 +30,19 @@ Application::Application(int &argc, char **argv)
 QIcon Application::builtInIcon()
 {
     // One picture per size, drawn for that size rather than scaled, so that
-    // the icon stays crisp on a HiDPI screen too. QIcon reads a picture only
-    // when a size is asked for.
+    // the icon stays crisp on a HiDPI screen too. Read as PNG by name:
+    // QIcon::addFile (Qt 6.4) decodes the picture at once all the same, and
+    // its reader first loads every image format plugin to ask whether one
+    // of them reads "png", which took longer than decoding all the pictures
+    // (0.7 ms of start-up).
     QIcon icon;
-    QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files);
+    QDirIterator pictures(QStringLiteral(":/icons"), QDir::Files);
     while (pictures.hasNext()) {
-        const QString path = pictures.next();
-        const int size = QFileInfo(path).baseName().toInt();
-        icon.addFile(path, QSize(size, size));
+        QImageReader reader(pictures.next(), QByteArrayLiteral("png"));
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }

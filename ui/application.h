@@ -20,6 +20,9 @@ public:
     // The font that stands in for the symbol face where the system lacks it.
     static inline const QString SubstituteFace = QStringLiteral("Andika");
 
+    // Makes the symbol face drawable where the system lacks it.
+    static void substituteSymbolFace();
+
     // The title of the program's message boxes: its name, capitalised.
     static QString title();
 
@@ -31,5 +34,4 @@ private:
     static void reportCurrentException();
 
     static QIcon builtInIcon();
-    static void substituteSymbolFace();
 };

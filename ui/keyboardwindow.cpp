@@ -74,11 +74,11 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("keyboardWindow"));
     setWindowTitle(QStringLiteral("Виртуальная клавиатура Ithkuil"));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(windowFont());
     setFixedSize(ClientSize);
     move(DesignedPosition);
 
-    const QFont keyFont = pixelFont(Keyboard::SymbolFace.toString(), 21);
+    const QFont keyFont = symbolFont();
     m_symbolEdit->setObjectName(QStringLiteral("symbolEdit"));
     m_symbolEdit->setFont(keyFont);
     m_symbolEdit->setMinimumHeight(Splitter::MinimumPane);
@@ -131,6 +131,16 @@ void KeyboardWindow::addHtmlCommand()
     connect(m_symbolEdit, &QTextEdit::copyAvailable, this, [this](bool selection) {
         m_htmlOfLetters->setText(selection ? tr("HTML of the selected letters") : tr("HTML of all the letters"));
     });
+}
+
+QFont KeyboardWindow::windowFont()
+{
+    return pixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+QFont KeyboardWindow::symbolFont()
+{
+    return pixelFont(Keyboard::SymbolFace.toString(), 21);
 }
 
 void KeyboardWindow::buildKeys()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 class CodeEdit;
@@ -36,6 +37,11 @@ public:
     // selection, or of its whole text if nothing is selected, as one undo
     // step of the code pane. Line breaks of either kind become line feeds.
     void writeHtmlOfLetters();
+
+    // The window's own font, which the code pane takes, and the font of the
+    // symbol pane and the keys.
+    static QFont windowFont();
+    static QFont symbolFont();
 
     static constexpr QSize ClientSize{672, 344};
 
