@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codeedit.h"
 
+#include "application.h"
 #include "longrunguard.h"
+#include "pastedtext.h"
 #include "undostep.h"
 
+#include <QMessageBox>
+#include <QMimeData>
 #include <QTextCursor>
 
 CodeEdit::CodeEdit(QWidget *parent)
@@ -29,4 +33,17 @@ void CodeEdit::insertCode(QStringView code)
     cursor.endEditBlock();
     closeUndoStep(*document());
     setTextCursor(cursor);
+}
+
+void CodeEdit::insertFromMimeData(const QMimeData *source)
+{
+    // QPlainTextEdit takes the plain text only, and so is it counted.
+    if (source && source->hasText()) {
+        const QString refusal = PastedText::refusalOf(source->text().size());
+        if (!refusal.isEmpty()) {
+            QMessageBox::warning(this, Application::title(), refusal);
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }

@@ -15,4 +15,8 @@ public:
     // What a key does here: the code replaces the selection, or goes in at
     // the caret, as one undo step. The focus stays where it is.
     void insertCode(QStringView code);
+
+protected:
+    // A paste or a drop is held to the symbol pane's limit.
+    void insertFromMimeData(const QMimeData *source) override;
 };

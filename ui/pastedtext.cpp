@@ -57,19 +57,42 @@ PastedText::PastedText(const QMimeData *source)
         return;
     if (source->hasFormat(RichTextMime)) {
         // Always UTF-8, and whitespace is kept as it is.
-        takeHtml(QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />")
-                 + QString::fromUtf8(source->data(RichTextMime)));
+        takeMarkup(*source, QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />")
+                                + QString::fromUtf8(source->data(RichTextMime)));
     } else if (source->hasHtml()) {
-        takeHtml(source->html());
+        takeMarkup(*source, source->html());
     } else if (source->hasText()) {
         takePlainText(source->text());
     }
+    if (isRefused())
+        return;
+    // Counted as they would go in, whatever they came in.
     qsizetype length = 0;
     for (const Run &run : m_runs)
         length += run.text.size();
-    if (length > MostCharacters) {
-        m_tooLong = true;
+    m_refusal = refusalOf(length);
+    if (isRefused())
         m_runs.clear();
+}
+
+QString PastedText::refusalOf(qsizetype characters)
+{
+    if (characters <= MostCharacters)
+        return {};
+    return tr("The text is too long to paste here: more than %L1 characters.").arg(MostCharacters);
+}
+
+void PastedText::takeMarkup(const QMimeData &source, const QString &html)
+{
+    if (html.size() <= MostHtml) {
+        takeHtml(html);
+    } else if (source.hasText()) {
+        takePlainText(source.text());
+    } else {
+        // The characters cannot be counted without parsing the markup.
+        m_refusal = tr("The formatted text is too large to paste here: more than %L1 characters of markup, "
+                       "and no plain text to take instead.")
+                        .arg(MostHtml);
     }
 }
 
@@ -103,10 +126,6 @@ void PastedText::takeHtml(const QString &html)
     // Parsed against a document that loads nothing, so that neither an
     // image nor a style sheet it names is read, then walked block by block:
     // that flattens tables and lists into lines and leaves objects out.
-    if (html.size() > MostHtml) {
-        m_tooLong = true;
-        return;
-    }
     SymbolDocument parsed;
     QTextCursor(&parsed).insertFragment(QTextDocumentFragment::fromHtml(html, &parsed));
 
@@ -128,6 +147,8 @@ void PastedText::takeHtml(const QString &html)
 void PastedText::takePlainText(QString text)
 {
     text.removeIf(isStructureMark);
+    // One line end, as it goes in, so that the count is of what goes in.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (!text.isEmpty())
         m_runs.push_back({std::move(text), {}, false});
 }

@@ -158,10 +158,8 @@ bool SymbolEdit::canInsertFromMimeData(const QMimeData *source) const
 void SymbolEdit::insertFromMimeData(const QMimeData *source)
 {
     const PastedText pasted(source);
-    if (pasted.isTooLong()) {
-        QMessageBox::warning(this, Application::title(),
-                             tr("The text is too long to paste here: more than %L1 characters.")
-                                 .arg(PastedText::MostCharacters));
+    if (pasted.isRefused()) {
+        QMessageBox::warning(this, Application::title(), pasted.refusal());
         return;
     }
     if (pasted.isEmpty())
