@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -47,6 +49,39 @@ void copyColour(const QTextCharFormat &from, QTextCharFormat &to, QTextFormat::P
     const QBrush brush = from.brushProperty(property);
     if (brush.style() == Qt::SolidPattern)
         to.setProperty(property, QBrush(brush.color()));
+}
+
+// How many frames (tables, mostly) a block lies within.
+int frameDepth(const QTextBlock &block)
+{
+    int depth = 0;
+    for (const QTextFrame *frame = block.document()->frameAt(block.position()); frame->parentFrame();
+         frame = frame->parentFrame())
+        ++depth;
+    return depth;
+}
+
+// Whether `block` is one of the empty paragraphs that Qt's HTML import puts
+// around a table where nothing else stands: before it, when it opens the
+// text or a cell, and after it, always. An empty line of the pasted text
+// itself stands elsewhere, or Qt reuses it for that place.
+bool isFramePadding(const QTextBlock &block)
+{
+    if (block.length() > 1)
+        return false;
+    const QTextBlock previous = block.previous();
+    const QTextBlock next = block.next();
+    const int depth = frameDepth(block);
+    const int previousDepth = previous.isValid() ? frameDepth(previous) : -1;
+    if (previousDepth > depth)
+        return true;
+    if (!next.isValid() || frameDepth(next) <= depth)
+        return false;
+    if (previousDepth < depth)
+        return true;
+    // A cell's first paragraph follows the last one of another cell.
+    const QTextTable *table = QTextCursor(block).currentTable();
+    return table && table->cellAt(previous.position()) != table->cellAt(block.position());
 }
 
 } // namespace
@@ -131,6 +166,8 @@ void PastedText::takeHtml(const QString &html)
 
     bool first = true;
     for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next()) {
+        if (isFramePadding(block))
+            continue;
         if (!first)
             append(QStringLiteral("\n"), characterLook(block.charFormat()));
         first = false;
