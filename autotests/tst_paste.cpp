@@ -130,6 +130,8 @@ private slots:
     void refusesTooManyCharacters();
     void codePaneHasTheSameLimit_data();
     void codePaneHasTheSameLimit();
+    void pastedTextKeepsItsSize_data();
+    void pastedTextKeepsItsSize();
     void tablesBringOnlyTheirLines_data();
     void tablesBringOnlyTheirLines();
 };
@@ -229,6 +231,31 @@ void TestPaste::codePaneHasTheSameLimit()
     w.click(2);
     QCOMPARE(w.codeText(), (refused ? u"c"_s : u"c"_s + codes) + u"c&#700;"_s);
     QCOMPARE(w.symbolText(), u"cc\u02BC"_s);
+}
+
+void TestPaste::pastedTextKeepsItsSize_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("rich text in its own size") << u"<span style=\"font-size:30px\">big</span>"_s << QString() << 30;
+    // Plain text is typed in, in the pane's own size.
+    QTest::newRow("plain text") << QString() << u"plain"_s << 21;
+}
+
+// The click after a paste gives the pasted text the face and nothing else.
+void TestPaste::pastedTextKeepsItsSize()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    ShownWindow w;
+    paste(w.symbols(), mime(html, text));
+    w.click(1);
+    QTextCursor first(w.symbols()->document());
+    first.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(first.charFormat().property(QTextFormat::FontPixelSize).toInt(), pixels);
+    QCOMPARE(first.charFormat().fontFamilies().toStringList(), QStringList(u"Lucida Sans Unicode"_s));
 }
 
 void TestPaste::tablesBringOnlyTheirLines_data()

@@ -17,6 +17,22 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// The face, in both properties: Qt still honours the older single family,
+// pasted rich text may carry either, and whichever was set last decides
+// the font.
+QTextCharFormat faceFormat()
+{
+    const QString family = Keyboard::SymbolFace.toString();
+    QTextCharFormat face;
+    face.setProperty(QTextFormat::FontFamily, family);
+    face.setFontFamilies({family});
+    return face;
+}
+
+} // namespace
+
 SymbolEdit::SymbolEdit(QWidget *parent)
     : QTextEdit(parent)
 {
@@ -28,6 +44,36 @@ SymbolEdit::SymbolEdit(QWidget *parent)
     // Everything typed, pasted, dropped, undone or redone may bring text in
     // another face; remember where, so that a key press re-faces only that.
     connect(document(), &QTextDocument::contentsChange, this, &SymbolEdit::noteChange);
+}
+
+void SymbolEdit::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        takeOwnFormat();
+}
+
+void SymbolEdit::takeOwnFormat()
+{
+    QTextCharFormat format = faceFormat();
+    const QFont pane = font();
+    if (pane.pixelSize() > 0)
+        format.setProperty(QTextFormat::FontPixelSize, pane.pixelSize());
+    else
+        format.setFontPointSize(pane.pointSizeF());
+    // The first paragraph's format is what typing starts in at the start of
+    // the text, and stays when all the text is deleted. Set only while the
+    // pane has neither text nor history: it is no edit of the user's, and
+    // Qt would record it as one.
+    QTextDocument *doc = document();
+    if (!doc->isEmpty() || doc->isUndoAvailable() || doc->isRedoAvailable())
+        return;
+    doc->setUndoRedoEnabled(false);
+    QTextCursor(doc).setBlockCharFormat(format);
+    doc->setUndoRedoEnabled(true);
+    // The caret keeps the format it was given when the pane was made, until
+    // it moves.
+    setCurrentCharFormat(format);
 }
 
 void SymbolEdit::typeCaption(QStringView caption)
@@ -58,8 +104,7 @@ void SymbolEdit::typeCaption(QStringView caption)
 
 bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
 {
-    // Both properties: Qt still honours the older single family, pasted rich
-    // text may carry either, and whichever was set last decides the font.
+    // Both properties, as faceFormat() sets them.
     return format.hasProperty(QTextFormat::FontFamilies) && format.hasProperty(QTextFormat::FontFamily)
         && format.stringProperty(QTextFormat::FontFamily) == face
         && format.fontFamilies().toStringList() == QStringList(face);
@@ -68,9 +113,7 @@ bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
 void SymbolEdit::giveFaceToChanges()
 {
     const QString family = Keyboard::SymbolFace.toString();
-    QTextCharFormat face;
-    face.setProperty(QTextFormat::FontFamily, family);
-    face.setFontFamilies({family});
+    const QTextCharFormat face = faceFormat();
 
     // The text's last position is the paragraph end, which no selection of
     // the whole text covers.
