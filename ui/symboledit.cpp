@@ -40,7 +40,7 @@ SymbolEdit::SymbolEdit(QWidget *parent)
     setTabChangesFocus(true);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    new LongRunGuard(document());
+    new LongRunGuard(document(), LongRunGuard::SlowRun);
     // Everything typed, pasted, dropped, undone or redone may bring text in
     // another face; remember where, so that a key press re-faces only that.
     connect(document(), &QTextDocument::contentsChange, this, &SymbolEdit::noteChange);
