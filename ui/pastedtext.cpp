@@ -14,6 +14,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -121,8 +122,11 @@ void PastedText::takeMarkup(const QMimeData &source, const QString &html)
 {
     if (html.size() <= MostHtml) {
         takeHtml(html);
-    } else if (source.hasText()) {
-        takePlainText(source.text());
+        return;
+    }
+    QString text = source.text();
+    if (!text.isEmpty()) {
+        takePlainText(std::move(text));
     } else {
         // The characters cannot be counted without parsing the markup.
         m_refusal = tr("The formatted text is too large to paste here: more than %L1 characters of markup, "
