@@ -208,7 +208,9 @@ void FontsTest::typedTextKeepsTheFaceName()
     QTextCursor all(symbols->document());
     all.select(QTextCursor::Document);
     const QString copied = QTextDocumentFragment(all).toHtml();
-    QVERIFY2(copied.contains(QStringLiteral("<span style=\" font-family:'%1';\">m\u0300c</span>").arg(m_keyFont.family())),
+    QVERIFY2(copied.contains(QStringLiteral("<span style=\" font-family:'%1'; font-size:%2px;\">m\u0300c</span>")
+                                 .arg(m_keyFont.family())
+                                 .arg(m_keyFont.pixelSize())),
              qPrintable(copied));
 }
 

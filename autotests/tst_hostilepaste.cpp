@@ -261,19 +261,22 @@ void HostilePaste::hostileTextInTheCodePane_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
     for (const Case &c : hostileCases()) {
         if (c.format.isEmpty() || c.format == u"text/plain")
-            QTest::newRow(c.name) << c.format << c.bytes << c.text;
+            QTest::newRow(c.name) << c.format << c.bytes << c.text << c.refused;
     }
 }
 
-// The code pane takes plain text only, the toolkit's own way; a click must
-// still do all it does, whatever was pasted.
+// The code pane takes plain text only, the toolkit's own way, and no more
+// of it than the symbol pane; a click must still do all it does, whatever
+// was pasted.
 void HostilePaste::hostileTextInTheCodePane()
 {
     QFETCH(QString, format);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
+    QFETCH(bool, refused);
 
     ShownWindow w;
     typeAndPlaceCaret(w, w.codes());
@@ -281,13 +284,21 @@ void HostilePaste::hostileTextInTheCodePane()
     const QString before = w.codeText();
     w.codes()->setFocus();
 
-    QGuiApplication::clipboard()->setMimeData(mimeData(format, bytes, text).release());
-    QTest::keyClick(w.codes(), Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::processEvents();
+    {
+        const MessageBoxCloser closer;
+        QGuiApplication::clipboard()->setMimeData(mimeData(format, bytes, text).release());
+        QTest::keyClick(w.codes(), Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(closer.boxes().size(), refused ? 1 : 0);
+    }
     const QString pasted = w.codeText();
-    QVERIFY(pasted.startsWith(before.left(1)));
-    QVERIFY(pasted.endsWith(before.mid(1)));
-    QVERIFY(pasted.size() > before.size());
+    if (refused) {
+        QCOMPARE(pasted, before);
+    } else {
+        QVERIFY(pasted.startsWith(before.left(1)));
+        QVERIFY(pasted.endsWith(before.mid(1)));
+        QVERIFY(pasted.size() > before.size());
+    }
     QCOMPARE(w.symbolText(), symbols);
 
     const int at = w.codes()->textCursor().position();
@@ -334,9 +345,9 @@ void HostilePaste::wrapsAnywhereOnlyWhileARunIsLong_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("anywhere");
     QTest::newRow("words") << QStringLiteral("ithkuil words ").repeated(500) << false;
-    QTest::newRow("one long word") << QStringLiteral("ithkuil").repeated(500) << true;
+    QTest::newRow("one long word") << QStringLiteral("ithkuil").repeated(2000) << true;
     QTest::newRow("long word among words")
-        << QStringLiteral("a few words ") + QStringLiteral("x").repeated(5000) + QStringLiteral(" more") << true;
+        << QStringLiteral("a few words ") + QStringLiteral("x").repeated(15000) + QStringLiteral(" more") << true;
 }
 
 // A pane wraps words whole, but a run too long for that to be quick is

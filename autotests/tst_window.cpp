@@ -87,6 +87,8 @@ private slots:
     void eachClickIsOneUndoStep();
     void eachNewLineIsOneUndoStep();
     void copyFromSymbolPane();
+    void copiesCarryTheFaceAndItsSize_data();
+    void copiesCarryTheFaceAndItsSize();
 
     void errorTitle_data();
     void errorTitle();
@@ -497,12 +499,13 @@ void TestWindow::eachClickIsOneUndoStep()
     QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2));
     QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(symbols()->toPlainText(), u"ab"_s);
-    // Undoing the insert undid its re-face with it: the typed text is back
-    // in the pane's own font settings, not in the face.
+    // The typed text was in the pane's own format, the face at its size,
+    // before the clicks, and is again once they are undone.
     QTextCursor first(symbols()->document());
     first.movePosition(QTextCursor::NextCharacter);
     const QTextCharFormat typed = first.charFormat();
-    QVERIFY(!typed.hasProperty(QTextFormat::FontFamilies) && !typed.hasProperty(QTextFormat::FontFamily));
+    QCOMPARE(typed.fontFamilies().toStringList(), QStringList(face));
+    QCOMPARE(typed.property(QTextFormat::FontPixelSize).toInt(), 21);
 
     QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2));
@@ -554,6 +557,44 @@ void TestWindow::copyFromSymbolPane()
     QTest::keyClick(codes(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(codes(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(codes()->toPlainText(), caption(2) + caption(64));
+}
+
+void TestWindow::copiesCarryTheFaceAndItsSize_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("emptiedFirst");
+    QTest::newRow("typed") << u"ab"_s << QList<int>() << false;
+    QTest::newRow("clicked") << QString() << QList<int>{2, 64} << false;
+    QTest::newRow("typed, then clicked") << u"ab"_s << QList<int>{2} << false;
+    QTest::newRow("clicked, then typed") << u"ab"_s << QList<int>{2} << true;
+    QTest::newRow("typed into an emptied pane") << u"ab"_s << QList<int>() << true;
+}
+
+// A copy shows in a word processor as it shows in the pane: in the face,
+// at the pane's size.
+void TestWindow::copiesCarryTheFaceAndItsSize()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, emptiedFirst);
+    if (emptiedFirst) {
+        QTest::keyClicks(symbols(), u"xy"_s);
+        click(1);
+        QTest::keyClick(symbols(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(symbols(), Qt::Key_Delete);
+        QVERIFY(symbols()->toPlainText().isEmpty());
+    }
+    QTest::keyClicks(symbols(), typed);
+    for (int key : keys)
+        click(key);
+    QTest::keyClick(symbols(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(symbols(), Qt::Key_C, Qt::ControlModifier);
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    QVERIFY2(html.contains(u"font-family:'Lucida Sans Unicode'"_s), qPrintable(html));
+    QVERIFY2(html.contains(u"font-size:21px"_s), qPrintable(html));
+    // One look for all of it: nothing outside the span that carries it.
+    QCOMPARE(html.count(u"<span "_s), 1);
 }
 
 void TestWindow::errorTitle_data()

@@ -135,13 +135,13 @@ public:
         finishDeferred();
     }
 
-    // Ctrl+V into the symbol pane, as the user pastes, and all it leaves
-    // for later.
-    void paste(std::unique_ptr<QMimeData> data)
+    // Ctrl+V into a pane, as the user pastes, and all it leaves for later.
+    void paste(std::unique_ptr<QMimeData> data, bool intoCodes = false)
     {
         QGuiApplication::clipboard()->setMimeData(data.release());
-        m_symbols->setFocus();
-        QTest::keyClick(m_symbols, Qt::Key_V, Qt::ControlModifier);
+        QWidget *pane = intoCodes ? static_cast<QWidget *>(m_codes) : m_symbols;
+        pane->setFocus();
+        QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
         finishDeferred();
     }
 
@@ -241,14 +241,16 @@ void BM_Click(benchmark::State &state, bool lines, bool longCodes)
 }
 
 // What is pasted before the click that BM_ClickAfterPaste measures.
-enum class Pasted { Line, RichText };
+enum class Pasted { Line, RichText, Codes };
 
 std::unique_ptr<QMimeData> pasteOf(Pasted kind, qsizetype bytes)
 {
     // Letters and marks in one line with no space; or paragraphs of words
-    // in three looks, each of which that click gives the face.
-    const QByteArray piece = kind == Pasted::Line
-        ? QByteArrayLiteral("ithkuil\xC5\xA1\xC4\x8D")
+    // in three looks, each of which that click gives the face; or codes
+    // with spaces between them, pasted into the code pane.
+    const QByteArray piece = kind == Pasted::Line ? QByteArrayLiteral("ithkuil\xC5\xA1\xC4\x8D")
+        : kind == Pasted::Codes
+        ? QByteArrayLiteral("c&#700; ")
         : QByteArrayLiteral("<p><b style=\"color:red\">word</b> <i>\xC4\x8D\xC5\xA1</i> "
                             "<span style=\"font-size:30px\">x</span></p>\n");
     QByteArray content;
@@ -256,10 +258,10 @@ std::unique_ptr<QMimeData> pasteOf(Pasted kind, qsizetype bytes)
     while (content.size() < bytes)
         content += piece;
     auto data = std::make_unique<QMimeData>();
-    if (kind == Pasted::Line)
-        data->setText(QString::fromUtf8(content));
-    else
+    if (kind == Pasted::RichText)
         data->setData(QStringLiteral("text/html"), content);
+    else
+        data->setText(QString::fromUtf8(content));
     return data;
 }
 
@@ -272,7 +274,7 @@ void BM_ClickAfterPaste(benchmark::State &state, Pasted kind)
         state.PauseTiming();
         auto window = std::make_unique<Window>(0);
         window->activate();
-        window->paste(pasteOf(kind, state.range(0)));
+        window->paste(pasteOf(kind, state.range(0)), kind == Pasted::Codes);
         state.ResumeTiming();
         state.SetIterationTime(window->timedClick(2, tally));
         state.PauseTiming();
@@ -390,6 +392,7 @@ int main(int argc, char *argv[])
     const auto pastedRichText = [&] {
         return clicks("ClickAfterPastedRichText", BM_ClickAfterPaste, Pasted::RichText);
     };
+    const auto pastedCodes = [&] { return clicks("ClickAfterPastedCodes", BM_ClickAfterPaste, Pasted::Codes); };
     // Memory first, while the process is fresh: glibc's allocator keeps
     // free memory in proportion to the largest block it has seen freed,
     // and the long paragraphs below leave it holding megabytes for good.
@@ -400,6 +403,7 @@ int main(int argc, char *argv[])
         longCodes()->Arg(1000)->Iterations(3);
         pastedLine()->Arg(10'000)->Iterations(1);
         pastedRichText()->Arg(10'000)->Iterations(1);
+        pastedCodes()->Arg(10'000)->Iterations(1);
     } else {
         benchmark::RegisterBenchmark("UndoMemory", BM_UndoMemory)->Args({100'000, 10'000})->Iterations(1)
             ->Unit(benchmark::kMillisecond);
@@ -411,9 +415,12 @@ int main(int argc, char *argv[])
         // Some 40,000 clicks leave 300,000 characters.
         longCodes()->Arg(10'000)->Arg(70'000)->Arg(300'000);
         // Large pastes that the symbol pane still takes: a line of some
-        // 800,000 letters, or 1.5 MB of rich text.
+        // 800,000 letters, or 1.5 MB of rich text, or as much markup as is
+        // parsed for its looks.
         pastedLine()->Arg(1'000'000)->Iterations(5);
-        pastedRichText()->Arg(1'500'000)->Iterations(5);
+        pastedRichText()->Arg(1'500'000)->Arg(4'000'000)->Iterations(5);
+        // As many characters of codes as the code pane takes.
+        pastedCodes()->Arg(2'000'000)->Iterations(5);
     }
 
     benchmark::Initialize(&argc, argv);

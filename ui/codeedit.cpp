@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codeedit.h"
 
+#include "application.h"
 #include "longrunguard.h"
 #include "panecontextmenu.h"
+#include "pastedtext.h"
 #include "undostep.h"
 
+#include <QMessageBox>
+#include <QMimeData>
 #include <QTextCursor>
 
 CodeEdit::CodeEdit(QWidget *parent)
@@ -47,4 +51,17 @@ void CodeEdit::replaceAllCodes(const QString &codes)
 void CodeEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     popUpContextMenu(*this, *event);
+}
+
+void CodeEdit::insertFromMimeData(const QMimeData *source)
+{
+    // QPlainTextEdit takes the plain text only, and so is it counted.
+    if (source && source->hasText()) {
+        const QString refusal = PastedText::refusalOf(source->text().size());
+        if (!refusal.isEmpty()) {
+            QMessageBox::warning(this, Application::title(), refusal);
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }

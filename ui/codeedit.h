@@ -22,4 +22,6 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A paste or a drop is held to the symbol pane's limit.
+    void insertFromMimeData(const QMimeData *source) override;
 };

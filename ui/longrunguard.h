@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <QTextCursor>
 #include <QTextOption>
 
+class QTextBlock;
 class QTextDocument;
 
 // Keeps a pane responsive when it holds a run of characters with no place
@@ -12,24 +14,41 @@ class QTextDocument;
 // session, a pasted line of a million letters. Qt lays such a run out in
 // time that grows with the square of its length when it wraps at word
 // boundaries, and in linear time when it may wrap anywhere; so while the
-// text holds one, the pane wraps anywhere. It goes back to its own mode
-// once the text is short enough to hold none.
+// text holds one, the pane wraps anywhere, every paragraph of it, since Qt
+// sets the mode for the whole document. It goes back to its own mode as
+// soon as no such run is left.
 class LongRunGuard : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit LongRunGuard(QTextDocument *document);
+    // Runs of `longestRun` characters or more make the pane wrap anywhere.
+    explicit LongRunGuard(QTextDocument *document, int longestRun = LongestWord);
 
-    // Longer than any word, and still laid out in a few milliseconds.
-    static constexpr int LongestRun = 1000;
+    // Longer than any word, and still laid out in a few milliseconds: for
+    // a pane whose text is one long run by design.
+    static constexpr int LongestWord = 1000;
+    // Where laying a run out at word boundaries starts to cost a frame: in
+    // the symbol pane's font and width, 6 ms for 10,000 characters, 20 ms
+    // for 20,000 and 100 ms for 50,000, against 2, 4 and 10 ms wrapped
+    // anywhere (bench/longrunbench.cpp). Wrapping anywhere breaks ordinary
+    // words too, so it waits for runs that are slow.
+    static constexpr int SlowRun = 10'000;
 
 private:
     void check(int position, int removed, int added);
-    bool holdsLongRun(int from, int to) const;
+    // Where a run of m_longestRun or more starts among the runs that meet
+    // [from, to], or -1.
+    int longRunIn(int from, int to) const;
+    int longRunInBlock(const QTextBlock &block, int from, int to) const;
+    int longRunAnywhere() const;
     void setWrapMode(QTextOption::WrapMode mode);
 
     QTextDocument *m_document;
+    const int m_longestRun;
     QTextOption::WrapMode m_ownMode;
     bool m_anywhere = false;
+    // In the long run that keeps the pane wrapping anywhere; the document
+    // moves it with every edit.
+    QTextCursor m_run;
 };

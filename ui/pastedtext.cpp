@@ -10,8 +10,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -49,6 +52,39 @@ void copyColour(const QTextCharFormat &from, QTextCharFormat &to, QTextFormat::P
         to.setProperty(property, QBrush(brush.color()));
 }
 
+// How many frames (tables, mostly) a block lies within.
+int frameDepth(const QTextBlock &block)
+{
+    int depth = 0;
+    for (const QTextFrame *frame = block.document()->frameAt(block.position()); frame->parentFrame();
+         frame = frame->parentFrame())
+        ++depth;
+    return depth;
+}
+
+// Whether `block` is one of the empty paragraphs that Qt's HTML import puts
+// around a table where nothing else stands: before it, when it opens the
+// text or a cell, and after it, always. An empty line of the pasted text
+// itself stands elsewhere, or Qt reuses it for that place.
+bool isFramePadding(const QTextBlock &block)
+{
+    if (block.length() > 1)
+        return false;
+    const QTextBlock previous = block.previous();
+    const QTextBlock next = block.next();
+    const int depth = frameDepth(block);
+    const int previousDepth = previous.isValid() ? frameDepth(previous) : -1;
+    if (previousDepth > depth)
+        return true;
+    if (!next.isValid() || frameDepth(next) <= depth)
+        return false;
+    if (previousDepth < depth)
+        return true;
+    // A cell's first paragraph follows the last one of another cell.
+    const QTextTable *table = QTextCursor(block).currentTable();
+    return table && table->cellAt(previous.position()) != table->cellAt(block.position());
+}
+
 } // namespace
 
 PastedText::PastedText(const QMimeData *source)
@@ -57,19 +93,45 @@ PastedText::PastedText(const QMimeData *source)
         return;
     if (source->hasFormat(RichTextMime)) {
         // Always UTF-8, and whitespace is kept as it is.
-        takeHtml(QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />")
-                 + QString::fromUtf8(source->data(RichTextMime)));
+        takeMarkup(*source, QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />")
+                                + QString::fromUtf8(source->data(RichTextMime)));
     } else if (source->hasHtml()) {
-        takeHtml(source->html());
+        takeMarkup(*source, source->html());
     } else if (source->hasText()) {
         takePlainText(source->text());
     }
+    if (isRefused())
+        return;
+    // Counted as they would go in, whatever they came in.
     qsizetype length = 0;
     for (const Run &run : m_runs)
         length += run.text.size();
-    if (length > MostCharacters) {
-        m_tooLong = true;
+    m_refusal = refusalOf(length);
+    if (isRefused())
         m_runs.clear();
+}
+
+QString PastedText::refusalOf(qsizetype characters)
+{
+    if (characters <= MostCharacters)
+        return {};
+    return tr("The text is too long to paste here: more than %L1 characters.").arg(MostCharacters);
+}
+
+void PastedText::takeMarkup(const QMimeData &source, const QString &html)
+{
+    if (html.size() <= MostHtml) {
+        takeHtml(html);
+        return;
+    }
+    QString text = source.text();
+    if (!text.isEmpty()) {
+        takePlainText(std::move(text));
+    } else {
+        // The characters cannot be counted without parsing the markup.
+        m_refusal = tr("The formatted text is too large to paste here: more than %L1 characters of markup, "
+                       "and no plain text to take instead.")
+                        .arg(MostHtml);
     }
 }
 
@@ -103,15 +165,13 @@ void PastedText::takeHtml(const QString &html)
     // Parsed against a document that loads nothing, so that neither an
     // image nor a style sheet it names is read, then walked block by block:
     // that flattens tables and lists into lines and leaves objects out.
-    if (html.size() > MostHtml) {
-        m_tooLong = true;
-        return;
-    }
     SymbolDocument parsed;
     QTextCursor(&parsed).insertFragment(QTextDocumentFragment::fromHtml(html, &parsed));
 
     bool first = true;
     for (QTextBlock block = parsed.begin(); block.isValid(); block = block.next()) {
+        if (isFramePadding(block))
+            continue;
         if (!first)
             append(QStringLiteral("\n"), characterLook(block.charFormat()));
         first = false;
@@ -128,6 +188,8 @@ void PastedText::takeHtml(const QString &html)
 void PastedText::takePlainText(QString text)
 {
     text.removeIf(isStructureMark);
+    // One line end, as it goes in, so that the count is of what goes in.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (!text.isEmpty())
         m_runs.push_back({std::move(text), {}, false});
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTextCharFormat>
 
@@ -17,6 +18,8 @@ class QTextCursor;
 // image, a style sheet, a link target) is never opened.
 class PastedText
 {
+    Q_DECLARE_TR_FUNCTIONS(PastedText)
+
 public:
     explicit PastedText(const QMimeData *source);
 
@@ -25,14 +28,26 @@ public:
 
     bool isEmpty() const { return m_runs.empty(); }
     // Too much to take in one piece: the pane would be laid out for many
-    // seconds with the window frozen. Nothing is taken then.
-    bool isTooLong() const { return m_tooLong; }
+    // seconds with the window frozen. Nothing is taken then, and
+    // refusal() tells the user why.
+    bool isRefused() const { return !m_refusal.isEmpty(); }
+    const QString &refusal() const { return m_refusal; }
 
-    // Laid out in about a second; more than any text written by hand.
+    // Characters laid out in about a second; more than any text written by
+    // hand. Both panes take no more in one paste.
     static constexpr qsizetype MostCharacters = 2'000'000;
-    // Markup, counted before it is parsed: parsing it, and then giving its
-    // many runs the face on the next click, costs more per character.
-    static constexpr qsizetype MostHtml = MostCharacters;
+    // Why a paste of `characters` characters is refused, or nothing when
+    // it is not.
+    static QString refusalOf(qsizetype characters);
+    // Markup parsed for the looks of its characters: enough for a copy of
+    // 80,000 characters of the pane's own text or a 100,000-character web
+    // page, some 3 MB of markup. Parsing takes 0.1 to 0.3 s a million
+    // characters of markup, and taking in what it holds as much again: a
+    // 3 MB web page pastes in 1 s, and this much markup with a new look
+    // every few letters, the worst case, in under 3 s. Beyond it, the
+    // characters are taken from the plain text that comes with the markup,
+    // and their looks are left behind.
+    static constexpr qsizetype MostHtml = 4'000'000;
     // Replaces the cursor's selection, as one undo step.
     void insert(QTextCursor &cursor) const;
 
@@ -46,10 +61,11 @@ private:
         bool ownFormat; // false: typed in the format at the caret
     };
 
+    void takeMarkup(const QMimeData &source, const QString &html);
     void takeHtml(const QString &html);
     void takePlainText(QString text);
     void append(QString text, const QTextCharFormat &format);
 
     std::vector<Run> m_runs;
-    bool m_tooLong = false;
+    QString m_refusal;
 };

@@ -19,6 +19,22 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// The face, in both properties: Qt still honours the older single family,
+// pasted rich text may carry either, and whichever was set last decides
+// the font.
+QTextCharFormat faceFormat()
+{
+    const QString family = Keyboard::SymbolFace.toString();
+    QTextCharFormat face;
+    face.setProperty(QTextFormat::FontFamily, family);
+    face.setFontFamilies({family});
+    return face;
+}
+
+} // namespace
+
 SymbolEdit::SymbolEdit(QWidget *parent)
     : QTextEdit(parent)
 {
@@ -26,10 +42,40 @@ SymbolEdit::SymbolEdit(QWidget *parent)
     setTabChangesFocus(true);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    new LongRunGuard(document());
+    new LongRunGuard(document(), LongRunGuard::SlowRun);
     // Everything typed, pasted, dropped, undone or redone may bring text in
     // another face; remember where, so that a key press re-faces only that.
     connect(document(), &QTextDocument::contentsChange, this, &SymbolEdit::noteChange);
+}
+
+void SymbolEdit::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        takeOwnFormat();
+}
+
+void SymbolEdit::takeOwnFormat()
+{
+    QTextCharFormat format = faceFormat();
+    const QFont pane = font();
+    if (pane.pixelSize() > 0)
+        format.setProperty(QTextFormat::FontPixelSize, pane.pixelSize());
+    else
+        format.setFontPointSize(pane.pointSizeF());
+    // The first paragraph's format is what typing starts in at the start of
+    // the text, and stays when all the text is deleted. Set only while the
+    // pane has neither text nor history: it is no edit of the user's, and
+    // Qt would record it as one.
+    QTextDocument *doc = document();
+    if (!doc->isEmpty() || doc->isUndoAvailable() || doc->isRedoAvailable())
+        return;
+    doc->setUndoRedoEnabled(false);
+    QTextCursor(doc).setBlockCharFormat(format);
+    doc->setUndoRedoEnabled(true);
+    // The caret keeps the format it was given when the pane was made, until
+    // it moves.
+    setCurrentCharFormat(format);
 }
 
 void SymbolEdit::typeCaption(QStringView caption)
@@ -76,8 +122,7 @@ void SymbolEdit::keyPressEvent(QKeyEvent *event)
 
 bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
 {
-    // Both properties: Qt still honours the older single family, pasted rich
-    // text may carry either, and whichever was set last decides the font.
+    // Both properties, as faceFormat() sets them.
     return format.hasProperty(QTextFormat::FontFamilies) && format.hasProperty(QTextFormat::FontFamily)
         && format.stringProperty(QTextFormat::FontFamily) == face
         && format.fontFamilies().toStringList() == QStringList(face);
@@ -86,9 +131,7 @@ bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
 void SymbolEdit::giveFaceToChanges()
 {
     const QString family = Keyboard::SymbolFace.toString();
-    QTextCharFormat face;
-    face.setProperty(QTextFormat::FontFamily, family);
-    face.setFontFamilies({family});
+    const QTextCharFormat face = faceFormat();
 
     // The text's last position is the paragraph end, which no selection of
     // the whole text covers.
@@ -181,10 +224,8 @@ bool SymbolEdit::canInsertFromMimeData(const QMimeData *source) const
 void SymbolEdit::insertFromMimeData(const QMimeData *source)
 {
     const PastedText pasted(source);
-    if (pasted.isTooLong()) {
-        QMessageBox::warning(this, Application::title(),
-                             tr("The text is too long to paste here: more than %L1 characters.")
-                                 .arg(PastedText::MostCharacters));
+    if (pasted.isRefused()) {
+        QMessageBox::warning(this, Application::title(), pasted.refusal());
         return;
     }
     if (pasted.isEmpty())

@@ -30,11 +30,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
+    // The pane's font is the face at its size, and its own format.
+    void changeEvent(QEvent *event) override;
     // Pastes and drops bring characters and their formats, nothing more.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // What typing starts in where no text lends it a format: the face at
+    // the pane's size, written into the text itself so that a copy carries
+    // both to where it is pasted.
+    void takeOwnFormat();
+
     // The whole text in the face, at the cost of what changed since the
     // last key: the rest has it already.
     void giveFaceToChanges();
