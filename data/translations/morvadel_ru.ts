@@ -42,10 +42,14 @@
     </message>
 </context>
 <context>
-    <name>SymbolEdit</name>
+    <name>PastedText</name>
     <message>
         <source>The text is too long to paste here: more than %L1 characters.</source>
         <translation>Текст слишком длинный для вставки: в нём больше %L1 символов.</translation>
+    </message>
+    <message>
+        <source>The formatted text is too large to paste here: more than %L1 characters of markup, and no plain text to take instead.</source>
+        <translation>Форматированный текст слишком велик для вставки: в нём больше %L1 символов разметки, а простого текста вместо него нет.</translation>
     </message>
 </context>
 <context>
