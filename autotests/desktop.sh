@@ -38,18 +38,44 @@ export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_H
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
 
 start_desktop() {
-    # Xvfb picks a free display number and tells us which.
+    local attempt
+    for attempt in 1 2 3; do
+        start_display && start_window_manager && return 0
+        echo "the desktop did not start (attempt $attempt); again" >&2
+    done
+    echo "no desktop:" >&2
+    cat "$work/xvfb.log" "$work/openbox.log" >&2
+    exit 1
+}
+
+# Xvfb picks a free display number and tells us which.
+start_display() {
+    rm -f "$work/display"
     exec 3>"$work/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
+    xvfb=$!
+    pids+=($xvfb)
     exec 3>&-
-    wait_for test -s "$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
+    wait_for test -s "$work/display" || return 1
     export DISPLAY=":$(cat "$work/display")"
-    wait_for xprop -root || { echo "Xvfb did not start" >&2; exit 1; }
+    wait_for xprop -root
+}
+
+# Seen once on a loaded machine: openbox could not open a display that
+# had just answered. A window manager that has died is not waited for.
+start_window_manager() {
     openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    # The client list comes last in openbox's start-up; a window mapped
-    # before that may never be managed.
-    wait_for sh -c "xprop -root _NET_CLIENT_LIST | grep -q 'window id'" \
-        || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
+    local openbox=$!
+    pids+=($openbox)
+    local _
+    for _ in $(seq $polls); do
+        # The client list comes last in openbox's start-up; a window mapped
+        # before that may never be managed.
+        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$openbox" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill "$openbox" "$xvfb" 2>/dev/null || true
+    wait "$openbox" "$xvfb" 2>/dev/null || true
+    return 1
 }
