@@ -158,6 +158,20 @@ std::vector<Case> hostileCases()
     };
 }
 
+// A pane's text after a paste into it, with the caret after its first
+// character: untouched when the paste was refused, otherwise the old text
+// on both sides of something new.
+void checkKeptOrRefused(const QString &pasted, const QString &before, bool refused)
+{
+    if (refused) {
+        QCOMPARE(pasted, before);
+    } else {
+        QVERIFY(pasted.startsWith(before.left(1)));
+        QVERIFY(pasted.endsWith(before.mid(1)));
+        QVERIFY(pasted.size() > before.size());
+    }
+}
+
 // A window with three keys typed and `pane`'s caret inside them, so that
 // whatever comes in lands between text that must survive it.
 template<typename Pane>
@@ -234,13 +248,9 @@ void HostilePaste::hostileInput()
     }
 
     const QString pasted = w.symbolText();
-    if (refused) {
-        QCOMPARE(pasted, before);
-    } else {
-        QVERIFY(pasted.startsWith(before.left(1)));
-        QVERIFY(pasted.endsWith(before.mid(1)));
-        QVERIFY(pasted.size() > before.size());
-    }
+    checkKeptOrRefused(pasted, before, refused);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(w.codeText(), codes);
     QVERIFY(!pasted.contains(QChar::ObjectReplacementCharacter));
 
@@ -292,13 +302,9 @@ void HostilePaste::hostileTextInTheCodePane()
         QCOMPARE(closer.boxes().size(), refused ? 1 : 0);
     }
     const QString pasted = w.codeText();
-    if (refused) {
-        QCOMPARE(pasted, before);
-    } else {
-        QVERIFY(pasted.startsWith(before.left(1)));
-        QVERIFY(pasted.endsWith(before.mid(1)));
-        QVERIFY(pasted.size() > before.size());
-    }
+    checkKeptOrRefused(pasted, before, refused);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(w.symbolText(), symbols);
 
     const int at = w.codes()->textCursor().position();
