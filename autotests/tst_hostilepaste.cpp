@@ -6,6 +6,7 @@
 // their formats come in.
 
 #include "shownwindow.h"
+#include "facecheck.h"
 #include "messageboxcloser.h"
 #include "widgettest.h"
 
@@ -116,7 +117,7 @@ bool wholeTextInFace(const QTextDocument &document, const QString &face)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            if (!SymbolEdit::hasFace(it.fragment().charFormat(), face))
+            if (!inFace(it.fragment().charFormat(), face))
                 return false;
         }
     }

@@ -6,6 +6,8 @@
 // and End move about the grid as it is drawn, Esc goes back to the text.
 
 #include "keytable.h"
+#include "tablekey.h"
+#include "testseed.h"
 #include "shownwindow.h"
 #include "widgettest.h"
 
@@ -196,12 +198,7 @@ void TestKeyboardOnly::arrows()
 
 void TestKeyboardOnly::randomWalkStaysOnVisibleKeys()
 {
-    // MORVADEL_SEED repeats a walk.
-    bool ok = false;
-    quint32 seed = qEnvironmentVariable("MORVADEL_SEED").toUInt(&ok);
-    if (!ok)
-        seed = QRandomGenerator::system()->generate();
-    qInfo("seed %u (repeat with MORVADEL_SEED=%u)", seed, seed);
+    const quint32 seed = testSeed();
     QRandomGenerator random(seed);
     const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
     ShownWindow w;
@@ -265,8 +262,8 @@ void TestKeyboardOnly::clickStillHandsTheFocusToTheText()
     w.key(9)->setFocus(Qt::TabFocusReason);
     w.click(clicked);
     QCOMPARE(QApplication::focusWidget(), w.symbols());
-    QCOMPARE(w.symbolText(), Keyboard::keyAt(clicked)->caption.toString());
-    QCOMPARE(w.codeText(), Keyboard::keyAt(clicked)->code.toString());
+    QCOMPARE(w.symbolText(), tableKey(clicked).caption.toString());
+    QCOMPARE(w.codeText(), tableKey(clicked).code.toString());
 }
 
 MORVADEL_TEST_MAIN(TestKeyboardOnly)
