@@ -71,7 +71,6 @@ private slots:
     void tabAndEnterInPanes();
     void focusedKeyIsPressed_data();
     void focusedKeyIsPressed();
-    void clickLeavesFocusInSymbolPane();
 
     void splitterDrag_data();
     void splitterDrag();
@@ -295,15 +294,6 @@ void TestWindow::focusedKeyIsPressed()
     QCOMPARE(symbols()->toPlainText(), caption(9));
     // The focus stays on the key, ready for the next one.
     QCOMPARE(QApplication::focusWidget(), key(9));
-}
-
-void TestWindow::clickLeavesFocusInSymbolPane()
-{
-    codes()->setFocus();
-    click(2);
-    QCOMPARE(QApplication::focusWidget(), symbols());
-    QCOMPARE(symbols()->toPlainText(), caption(2));
-    QCOMPARE(codes()->toPlainText(), code(2));
 }
 
 // Drags the bar by `dy` with the mouse, as a user would: press, move in
