@@ -153,7 +153,8 @@ void TestCommandLine::helpAndManualAgree()
         if (line.startsWith(u".B"_s))
             described += line.sliced(line.indexOf(u' ')) + u'\n';
     }
-    described.replace(u"\\-"_s, u"-"_s);
+    // groff's escapes: a minus sign, and no hyphenation.
+    described.replace(u"\\-"_s, u"-"_s).remove(u"\\%"_s);
 
     const QSet<QString> listed = optionsIn(help.output.section(u"\nOptions:\n"_s, 1));
     for (const QString &name : {u"platform"_s, u"display"_s, u"geometry"_s, u"qwindowgeometry"_s, u"style"_s,
