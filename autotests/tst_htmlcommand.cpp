@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The morvadel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "HTML of all the letters" on the real window: Ctrl+Shift+H or either
+// "HTML of All Text" on the real window: Ctrl+Shift+H or either
 // pane's menu makes the code pane the HTML of everything in the symbol
 // pane, or of its selection, as one undo step; and a code pane that holds
 // more than it shows has a scroll bar that says so.
@@ -188,7 +188,7 @@ void TestHtmlCommand::menuOfEitherPane()
     QVERIFY(menu->findChild<QAction *>(u"edit-paste"_qs));
     QAction *entry = command(menu);
     QVERIFY(entry);
-    QCOMPARE(entry->text(), u"HTML of all the letters"_qs);
+    QCOMPARE(entry->text(), u"HTML of All Text"_qs);
     QCOMPARE(entry->shortcut(), Shortcut);
     QVERIFY(entry->isEnabled());
 
@@ -257,7 +257,7 @@ void TestHtmlCommand::selectionOnly()
     QVERIFY(menu);
     QAction *entry = command(menu);
     QVERIFY(entry);
-    QCOMPARE(entry->text(), u"HTML of the selected letters"_qs);
+    QCOMPARE(entry->text(), u"HTML of Selected Text"_qs);
     menu->close();
     QTRY_VERIFY(!menu);
     QVERIFY(activateAgain(m_shown->codes()));
@@ -269,7 +269,7 @@ void TestHtmlCommand::selectionOnly()
 
     cursor.clearSelection();
     symbols->setTextCursor(cursor);
-    QCOMPARE(entry->text(), u"HTML of all the letters"_qs);
+    QCOMPARE(entry->text(), u"HTML of All Text"_qs);
     pressShortcut();
     QCOMPARE(m_shown->codeText(), u"ab<br>\n&ccedil;d"_qs);
 }
@@ -321,6 +321,7 @@ void TestHtmlCommand::tooLongForTheCodePane()
     QCOMPARE(closer.boxes().size(), 1);
     QCOMPARE(closer.boxes().front().icon, QMessageBox::Warning);
     QVERIFY(closer.boxes().front().text.contains(u"too long"_qs));
+    QVERIFY(closer.boxes().front().text.endsWith(u"Select part of the text and try again."_qs));
     QCOMPARE(m_shown->codeText(), before);
     QCOMPARE(m_shown->codes()->document()->availableUndoSteps(), steps);
 
