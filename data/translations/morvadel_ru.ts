@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>On-screen keyboard for writing Ithkuil in Latin letters with diacritics.</source>
-        <translation>Экранная клавиатура для письма на Ithkuil латиницей с диакритическими знаками.</translation>
+        <translation>Виртуальная клавиатура для письма на ифкуиле латиницей с диакритическими знаками.</translation>
     </message>
     <message>
         <source>Qt&apos;s options also take one dash, as in -geometry +X+Y.</source>
@@ -76,16 +76,20 @@
         <translation>Область кода</translation>
     </message>
     <message>
-        <source>HTML of all the letters</source>
-        <translation>HTML всех букв</translation>
+        <source>Ithkuil Virtual Keyboard</source>
+        <translation>Виртуальная клавиатура Ithkuil</translation>
     </message>
     <message>
-        <source>HTML of the selected letters</source>
-        <translation>HTML выделенных букв</translation>
+        <source>HTML of All Text</source>
+        <translation>HTML-код всего текста</translation>
     </message>
     <message>
-        <source>The HTML of these letters is too long for the code pane: more than %L1 characters. Select a part of the letters and try again.</source>
-        <translation>HTML этих букв слишком длинный для области кода: больше %L1 символов. Выделите часть букв и повторите.</translation>
+        <source>HTML of Selected Text</source>
+        <translation>HTML-код выделенного текста</translation>
+    </message>
+    <message>
+        <source>The HTML of this text is too long for the code pane: more than %L1 characters. Select part of the text and try again.</source>
+        <translation>HTML-код этого текста слишком длинный для области кода: больше %L1 символов. Выделите часть текста и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -95,8 +99,8 @@
         <translation>Текст слишком длинный для вставки: в нём больше %L1 символов.</translation>
     </message>
     <message>
-        <source>The formatted text is too large to paste here: more than %L1 characters of markup, and no plain text to take instead.</source>
-        <translation>Форматированный текст слишком велик для вставки: в нём больше %L1 символов разметки, а простого текста вместо него нет.</translation>
+        <source>The formatted text is too large to paste here: more than %L1 characters of markup, and it has no plain-text version to paste instead.</source>
+        <translation>Форматированный текст слишком велик для вставки: в нём больше %L1 символов разметки, а версии без форматирования, которую можно вставить вместо него, нет.</translation>
     </message>
 </context>
 </TS>
