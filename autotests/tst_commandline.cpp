@@ -98,6 +98,9 @@ void TestCommandLine::refusesWhatItDoesNotKnow_data()
         // An option of Qt's is known, and its value is its own.
         QTest::addRow("after a known one, %s", setting.name)
             << QStringList{u"-platform"_s, u"xcb"_s, u"--list-key"_s} << u"list-key"_s << setting.environment;
+        // Qt's options that the help leaves out work all the same.
+        QTest::addRow("unlisted one of Qt's, %s", setting.name)
+            << QStringList{u"-platformtheme"_s, u"gtk3"_s, u"-nograb"_s, u"-foo"_s} << u"foo"_s << setting.environment;
         QTest::addRow("value missing, %s", setting.name) << QStringList{u"-geometry"_s} << u"geometry"_s
                                                          << setting.environment;
         QTest::addRow("value to a switch, %s", setting.name)
@@ -147,11 +150,13 @@ void TestCommandLine::helpAndManualAgree()
     const qsizetype start = manual.indexOf(u"\n.SH OPTIONS"_s);
     const qsizetype end = manual.indexOf(u"\n.SH "_s, start + 1);
     QVERIFY(start >= 0 && end > start);
-    // The options a paragraph is about: the lines that set them in bold.
+    // The options a paragraph is about, named in its head: the line after
+    // .TP.
     QString described;
-    for (const QString &line : manual.sliced(start, end - start).split(u'\n')) {
-        if (line.startsWith(u".B"_s))
-            described += line.sliced(line.indexOf(u' ')) + u'\n';
+    const QStringList lines = manual.sliced(start, end - start).split(u'\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines.at(i - 1) == u".TP"_s)
+            described += lines.at(i).section(u' ', 1) + u'\n';
     }
     // groff's escapes: a minus sign, and no hyphenation.
     described.replace(u"\\-"_s, u"-"_s).remove(u"\\%"_s);

@@ -71,10 +71,11 @@ void write(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// The options QGuiApplication and QApplication read for themselves when
-// the window opens, those that mean something for this program's one
-// window of a fixed size. They are declared here so that they are not
-// unknown, and the help lists them.
+// The options QGuiApplication, QApplication and the X11 plugin read for
+// themselves when the window opens. They are declared here so that they
+// are not unknown; the help lists those that mean something for this
+// program's one window of a fixed size, and the others keep working as
+// Qt documents them.
 struct QtOption {
     const char *name;
     const char *valueName; // null for a switch
@@ -96,6 +97,21 @@ constexpr QtOption QtOptions[] = {
     // A session manager that restores the desktop starts the program again
     // with the session's id.
     {"session", "id", nullptr},
+    {"platformpluginpath", "path", nullptr},
+    {"platformtheme", "name", nullptr},
+    {"plugin", "name", nullptr},
+    {"qwindowtitle", "title", nullptr},
+    {"qwindowicon", "icon", nullptr},
+    {"stylesheet", "file", nullptr},
+    {"widgetcount", nullptr, nullptr},
+    {"testability", nullptr, nullptr},
+    // X11 only.
+    {"title", "title", nullptr},
+    {"icon", "icon", nullptr},
+    {"name", "name", nullptr},
+    {"visual", "id", nullptr},
+    {"nograb", nullptr, nullptr},
+    {"dograb", nullptr, nullptr},
 };
 
 } // namespace
