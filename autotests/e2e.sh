@@ -184,17 +184,19 @@ check_copied "symbol pane after Ctrl+Z" "${captions%"$last_caption"}"
 xdotool key --clearmodifiers ctrl+shift+z
 check_copied "symbol pane after Ctrl+Shift+Z" "$captions"
 
-# Typed letters and markup, then Ctrl+Shift+H: the code pane becomes the
-# HTML of everything in the symbol pane, the keys' letters as the clicks
-# wrote them.
+# Typed letters, markup and a new line, then Ctrl+Shift+H: the code pane
+# becomes the HTML of everything in the symbol pane, the keys' letters as
+# the clicks wrote them, and the line break as one that a page shows too.
 xdotool key --clearmodifiers ctrl+End
 xdotool type --delay 20 ', <b> & "x"'
+xdotool key --clearmodifiers Return
+xdotool type --delay 20 'y'
 xdotool key --clearmodifiers ctrl+shift+h
 xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
 copy_all
 copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
-check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;" "$copied_codes"
-check "HTML of All Text decodes to them" "$captions, <b> & \"x\"" "$(decode_html <<<"$copied_codes")"
+check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;<br>"$'\n'"y" "$copied_codes"
+check "HTML of All Text decodes to them" "$captions, <b> & \"x\""$'\n'"y" "$(decode_html <<<"$copied_codes")"
 close
 
 # --- -geometry moves the window, and does not resize it.
