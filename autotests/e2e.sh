@@ -54,6 +54,10 @@ start() {
     # The window manager frames the window after mapping it.
     wait_for sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ="
 }
+# What the task bar shows.
+title() {
+    xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'
+}
 # The client area's top-left corner on the screen, as "X Y".
 client_origin() {
     xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
@@ -116,8 +120,7 @@ decode_html() {
 
 # --- Where the window goes, and that it stays the size it was drawn for.
 start
-check "window title" "Виртуальная клавиатура Ithkuil" \
-    "$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')"
+check "window title" "Ithkuil Virtual Keyboard" "$(title)"
 check "designed position" "94 201" "$(frame_origin)"
 check "client size" "672x344" "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
 # Read whole before matching: grep -q would stop at the first match and
@@ -181,17 +184,19 @@ check_copied "symbol pane after Ctrl+Z" "${captions%"$last_caption"}"
 xdotool key --clearmodifiers ctrl+shift+z
 check_copied "symbol pane after Ctrl+Shift+Z" "$captions"
 
-# Typed letters and markup, then Ctrl+Shift+H: the code pane becomes the
-# HTML of everything in the symbol pane, the keys' letters as the clicks
-# wrote them.
+# Typed letters, markup and a new line, then Ctrl+Shift+H: the code pane
+# becomes the HTML of everything in the symbol pane, the keys' letters as
+# the clicks wrote them, and the line break as one that a page shows too.
 xdotool key --clearmodifiers ctrl+End
 xdotool type --delay 20 ', <b> & "x"'
+xdotool key --clearmodifiers Return
+xdotool type --delay 20 'y'
 xdotool key --clearmodifiers ctrl+shift+h
 xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
 copy_all
 copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
-check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;" "$copied_codes"
-check "HTML of all the letters decodes to them" "$captions, <b> & \"x\"" "$(decode_html <<<"$copied_codes")"
+check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;<br>"$'\n'"y" "$copied_codes"
+check "HTML of All Text decodes to them" "$captions, <b> & \"x\""$'\n'"y" "$(decode_html <<<"$copied_codes")"
 close
 
 # --- -geometry moves the window, and does not resize it.
@@ -199,6 +204,11 @@ start -geometry 500x500+300+150
 check "position from -geometry" "300 150" "$(frame_origin)"
 check "client size with -geometry" "672x344" \
     "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
+close
+
+# --- The title in the desktop's language.
+LC_ALL=ru_RU.UTF-8 start
+check "window title in Russian" "Виртуальная клавиатура Ithkuil" "$(title)"
 close
 
 if ((failures > 0)); then

@@ -183,7 +183,8 @@ void TestPaste::refusesTooManyCharacters_data()
         << std::shared_ptr<QMimeData>(mime(webPage(200'000)->html(), tooMany)) << tooManyCharacters();
     // Nothing to count the characters by but the markup itself.
     QTest::newRow("markup too large to parse, alone")
-        << std::shared_ptr<QMimeData>(webPage(200'000, false)) << u"markup"_s;
+        << std::shared_ptr<QMimeData>(webPage(200'000, false))
+        << u"characters of markup, and it has no plain-text version to paste instead."_s;
 }
 
 // Refused pastes leave both panes as they were, and say why, truly.

@@ -123,7 +123,7 @@ void TestWindow::cleanup()
 void TestWindow::window()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("keyboardWindow"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Виртуальная клавиатура Ithkuil"));
+    QCOMPARE(m_window->windowTitle(), u"Ithkuil Virtual Keyboard"_s);
     QCOMPARE(m_window->size(), QSize(672, 344));
     QCOMPARE(m_window->minimumSize(), QSize(672, 344));
     QCOMPARE(m_window->maximumSize(), QSize(672, 344));

@@ -71,7 +71,7 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     , m_htmlOfLetters(new QAction(this))
 {
     setObjectName(QStringLiteral("keyboardWindow"));
-    setWindowTitle(QStringLiteral("Виртуальная клавиатура Ithkuil"));
+    setWindowTitle(tr("Ithkuil Virtual Keyboard"));
     setFont(Fonts::windowFont());
     setFixedSize(ClientSize);
     move(DesignedPosition);
@@ -117,7 +117,7 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
 void KeyboardWindow::addHtmlCommand()
 {
     m_htmlOfLetters->setObjectName(QStringLiteral("htmlOfLetters"));
-    m_htmlOfLetters->setText(tr("HTML of all the letters"));
+    m_htmlOfLetters->setText(tr("HTML of All Text"));
     m_htmlOfLetters->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     m_htmlOfLetters->setShortcutContext(Qt::WindowShortcut);
     addAction(m_htmlOfLetters);
@@ -128,7 +128,7 @@ void KeyboardWindow::addHtmlCommand()
     // while the symbol pane is unfocused, the code pane's menu is the only
     // sign of it.
     connect(m_symbolEdit, &QTextEdit::copyAvailable, this, [this](bool selection) {
-        m_htmlOfLetters->setText(selection ? tr("HTML of the selected letters") : tr("HTML of all the letters"));
+        m_htmlOfLetters->setText(selection ? tr("HTML of Selected Text") : tr("HTML of All Text"));
     });
 }
 
@@ -185,8 +185,8 @@ void KeyboardWindow::writeHtmlOfLetters()
     text.replace(QChar::LineSeparator, u'\n');
     const QString html = Keyboard::HtmlWriter::html(text);
     if (html.size() > LongestHtml) {
-        showRefusal(tr("The HTML of these letters is too long for the code pane: more than %L1 "
-                       "characters. Select a part of the letters and try again.")
+        showRefusal(tr("The HTML of this text is too long for the code pane: more than %L1 "
+                       "characters. Select part of the text and try again.")
                         .arg(LongestHtml));
         return;
     }
