@@ -10,8 +10,8 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-# Not resolved through links: the program is named after the name it was
-# started by.
+# Made absolute, so that it starts from any directory, and left unresolved
+# through links, as a user's shell would start it.
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 key_file=$2
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"

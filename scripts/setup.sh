@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The morvadel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the other scripts: the Debian packages each task needs, installed
-# only when missing, and one build tree shared by all of them.
+# only when missing, and one build tree shared by all of them. Run on its
+# own, it installs what building and running morvadel take (run_packages):
+# the README's Install section points here rather than keep a copy.
 
 set -euo pipefail
 
@@ -59,3 +61,7 @@ start_virtual_display() {
     export DISPLAY=":$n"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    need_packages "${run_packages[@]}"
+fi

@@ -28,8 +28,8 @@ public:
     // Longer than any word, and still laid out in a few milliseconds: for
     // a pane whose text is one long run by design.
     static constexpr int LongestWord = 1000;
-    // Where laying a run out at word boundaries starts to cost a third of
-    // a frame in the symbol pane's font and width, and grows with the
+    // Where laying a run out at word boundaries starts to cost a good part
+    // of a frame in the symbol pane's font and width, and grows with the
     // square of the run, while wrapping anywhere grows with its length
     // (bench_longrun). Wrapping anywhere breaks ordinary words too, so it
     // waits for runs that are slow.
