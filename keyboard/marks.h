@@ -83,4 +83,11 @@ QString keySequence(int number);
 // a word's start comes only from its key).
 std::optional<QString> keystrokesFor(QStringView text);
 
+// The same rules as an m17n input method, the text of art-ithkuil.mim:
+// every letter with up to `maxMarks` marks, then its modifier and escapes,
+// each sequence giving what typeWithMarks() gives, the community's marks
+// settled by the next letter, and BackSpace while a conversion is still
+// being composed giving back what was typed.
+QString m17nInputMethod(int maxMarks = 2);
+
 } // namespace Keyboard
