@@ -9,6 +9,7 @@
 #include "keytable.h"
 #include "marks.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace Keyboard;
@@ -80,6 +81,70 @@ bool untypable(const QString &first, const QString &second)
            || (first.endsWith(u'\u02B0') && second.startsWith(u'h'));
 }
 
+// The keys with their sequences as the README shows them: one line per
+// column of keys, top row first.
+QStringList markdownTable()
+{
+    QStringList lines {u"| top row | second row | third row | fourth row | bottom row |"_s, u"|---|---|---|---|---|"_s};
+    for (int column = 0; column * 5 < KeyCount; ++column) {
+        QStringList cells;
+        for (int row = 0; row < 5; ++row) {
+            const Key &k = KeyTable[std::size_t(column * 5 + row)];
+            QString cell;
+            if (k.visible) {
+                cell = k.caption.toString() + u" `"_s + keySequence(k) + u'`';
+                if (k.caption == QStringView(u"\u2019"))
+                    cell += u" after a letter"_s;
+            }
+            cells += cell;
+        }
+        if (!cells.join(QString()).isEmpty()) {
+            QString line = u"| "_s + cells.join(u" | "_s) + u" |"_s;
+            lines += line.replace(u"  "_s, u" "_s);
+        }
+    }
+    return lines;
+}
+
+// The same for the manual page, in roff: the sequences in bold, their
+// characters as groff wants them.
+QStringList roffTable()
+{
+    QStringList lines;
+    for (int column = 0; column * 5 < KeyCount; ++column) {
+        QStringList cells;
+        for (int row = 0; row < 5; ++row) {
+            const Key &k = KeyTable[std::size_t(column * 5 + row)];
+            if (!k.visible)
+                continue;
+            QString seq;
+            for (const QChar c : keySequence(k)) {
+                switch (c.unicode()) {
+                case u'\\': seq += u"\\e"_s; break;
+                case u'\'': seq += u"\\(aq"_s; break;
+                case u'^': seq += u"\\(ha"_s; break;
+                case u'~': seq += u"\\(ti"_s; break;
+                case u'-': seq += u"\\-"_s; break;
+                default: seq += c;
+                }
+            }
+            // Composed, which groff draws best.
+            cells += k.caption.toString().normalized(QString::NormalizationForm_C) + u" \\fB"_s + seq + u"\\fR"_s;
+        }
+        if (!cells.isEmpty())
+            lines += cells.join(u",  "_s);
+    }
+    return lines;
+}
+
+QString sourceFile(const char *name)
+{
+    QFile f(QStringLiteral(MORVADEL_SOURCE_DIR "/") + QString::fromLatin1(name));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
 } // namespace
 
 class TestMarks : public QObject
@@ -105,6 +170,8 @@ private Q_SLOTS:
     void samples_data();
     void samples();
     void pressesPerLetter();
+    void readmeHasEveryKey();
+    void manualPageHasEveryKey();
 };
 
 void TestMarks::sequenceTable()
@@ -447,6 +514,27 @@ void TestMarks::pressesPerLetter()
           qlonglong(letters), qlonglong(letterPresses), perLetter, withSpaces, qlonglong(maxPresses));
     QVERIFY(perLetter < 1.4);
     QVERIFY(maxPresses <= 3);
+}
+
+// The README's table is the program's, key for key.
+void TestMarks::readmeHasEveryKey()
+{
+    const QString readme = sourceFile("README.md");
+    QVERIFY(!readme.isEmpty());
+    const QString table = markdownTable().join(u'\n') + u'\n';
+    if (!readme.contains(table))
+        qWarning("The README should have this table:\n%s", qPrintable(table));
+    QVERIFY(readme.contains(table));
+}
+
+void TestMarks::manualPageHasEveryKey()
+{
+    const QString page = sourceFile("data/morvadel.1.in");
+    QVERIFY(!page.isEmpty());
+    const QString table = u".nf\n"_s + roffTable().join(u'\n') + u"\n.fi\n"_s;
+    if (!page.contains(table))
+        qWarning("The manual page should have this table:\n%s", qPrintable(table));
+    QVERIFY(page.contains(table));
 }
 
 QTEST_GUILESS_MAIN(TestMarks)
