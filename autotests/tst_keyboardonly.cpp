@@ -6,6 +6,8 @@
 // and End move about the grid as it is drawn, Esc goes back to the text.
 
 #include "keytable.h"
+#include "tablekey.h"
+#include "testseed.h"
 #include "shownwindow.h"
 #include "widgettest.h"
 
@@ -164,19 +166,17 @@ void TestKeyboardOnly::arrows_data()
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("to");
+    // Where each move leads is the grid's (tst_keygrid); here, that each
+    // key of the keyboard reaches it, and that an edge keeps the focus.
     const int none = Qt::NoModifier;
-    QTest::newRow("Right across the gap") << 75 << int(Qt::Key_Right) << none << 80;
-    QTest::newRow("Left across the gap") << 80 << int(Qt::Key_Left) << none << 75;
+    QTest::newRow("Left") << 80 << int(Qt::Key_Left) << none << 75;
+    QTest::newRow("Right") << 75 << int(Qt::Key_Right) << none << 80;
+    QTest::newRow("Up") << 2 << int(Qt::Key_Up) << none << 1;
     QTest::newRow("Down") << 1 << int(Qt::Key_Down) << none << 2;
-    QTest::newRow("Up at the top") << 1 << int(Qt::Key_Up) << none << 1;
-    QTest::newRow("Left at the left") << 3 << int(Qt::Key_Left) << none << 3;
-    QTest::newRow("Down at the bottom") << 5 << int(Qt::Key_Down) << none << 5;
-    QTest::newRow("Right before hidden keys") << 104 << int(Qt::Key_Right) << none << 104;
-    QTest::newRow("Down onto a hidden key") << 104 << int(Qt::Key_Down) << none << 104;
-    QTest::newRow("Right onto a hidden key") << 100 << int(Qt::Key_Right) << none << 100;
     QTest::newRow("Home") << 100 << int(Qt::Key_Home) << none << 5;
-    QTest::newRow("End short of a hidden key") << 5 << int(Qt::Key_End) << none << 100;
+    QTest::newRow("End") << 5 << int(Qt::Key_End) << none << 100;
     QTest::newRow("keypad Right") << 1 << int(Qt::Key_Right) << int(Qt::KeypadModifier) << 6;
+    QTest::newRow("an edge") << 104 << int(Qt::Key_Right) << none << 104;
 }
 
 void TestKeyboardOnly::arrows()
@@ -196,12 +196,7 @@ void TestKeyboardOnly::arrows()
 
 void TestKeyboardOnly::randomWalkStaysOnVisibleKeys()
 {
-    // MORVADEL_SEED repeats a walk.
-    bool ok = false;
-    quint32 seed = qEnvironmentVariable("MORVADEL_SEED").toUInt(&ok);
-    if (!ok)
-        seed = QRandomGenerator::system()->generate();
-    qInfo("seed %u (repeat with MORVADEL_SEED=%u)", seed, seed);
+    const quint32 seed = testSeed();
     QRandomGenerator random(seed);
     const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
     ShownWindow w;
@@ -265,8 +260,8 @@ void TestKeyboardOnly::clickStillHandsTheFocusToTheText()
     w.key(9)->setFocus(Qt::TabFocusReason);
     w.click(clicked);
     QCOMPARE(QApplication::focusWidget(), w.symbols());
-    QCOMPARE(w.symbolText(), Keyboard::keyAt(clicked)->caption.toString());
-    QCOMPARE(w.codeText(), Keyboard::keyAt(clicked)->code.toString());
+    QCOMPARE(w.symbolText(), tableKey(clicked).caption.toString());
+    QCOMPARE(w.codeText(), tableKey(clicked).code.toString());
 }
 
 MORVADEL_TEST_MAIN(TestKeyboardOnly)

@@ -42,7 +42,7 @@ private:
 
 KeyButton *KeyDescriptionsTest::key(int number) const
 {
-    return m_window.findChild<KeyButton *>(QStringLiteral("key%1").arg(number));
+    return m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number));
 }
 
 QString KeyDescriptionsTest::hover(KeyButton *key)

@@ -212,7 +212,7 @@ void TestMarks::everyKeyHasASequence()
     // hyphen of "-^", which no letter precedes.
     for (const QChar c : u".,:;?!"_s)
         QVERIFY2(!sequence.contains(c), qPrintable(sequence));
-    QCOMPARE(keySequence(*keyAt(number)), sequence);
+    QCOMPARE(keySequence(KeyTable[std::size_t(number - 1)]), sequence);
 }
 
 void TestMarks::everyKeyInEveryPlace_data()

@@ -5,8 +5,9 @@
 // it brings, and what the user is told when it is too much; and the lines
 // that pasted tables leave.
 
-#include "shownwindow.h"
 #include "messageboxcloser.h"
+#include "pastedtext.h"
+#include "shownwindow.h"
 #include "widgettest.h"
 
 #include <QClipboard>
@@ -21,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qsizetype MostCharacters = 2'000'000;
+constexpr qsizetype MostCharacters = PastedText::MostCharacters;
 
 QString repeatedTo(const QString &piece, qsizetype size)
 {

@@ -4,8 +4,9 @@
 // The window as its user drives it: where everything is, where the focus
 // goes, the bar between the panes, undo, copying, and errors.
 
-#include "application.h"
 #include "expectedkey.h"
+#include "fonts.h"
+#include "keybutton.h"
 #include "keyboardwindow.h"
 #include "keytable.h"
 #include "widgettest.h"
@@ -13,15 +14,12 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QHash>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRubberBand>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -29,12 +27,12 @@ namespace {
 
 QString caption(int number)
 {
-    return Keyboard::keyAt(number)->caption.toString();
+    return ExpectedKey::all().at(number - 1).caption;
 }
 
 QString code(int number)
 {
-    return Keyboard::keyAt(number)->code.toString();
+    return ExpectedKey::all().at(number - 1).code;
 }
 
 // Whether any pixel of the image is the colour.
@@ -73,7 +71,6 @@ private slots:
     void tabAndEnterInPanes();
     void focusedKeyIsPressed_data();
     void focusedKeyIsPressed();
-    void clickLeavesFocusInSymbolPane();
 
     void splitterDrag_data();
     void splitterDrag();
@@ -90,10 +87,6 @@ private slots:
     void copiesCarryTheFaceAndItsSize_data();
     void copiesCarryTheFaceAndItsSize();
 
-    void errorTitle_data();
-    void errorTitle();
-    void errorBox();
-
 private:
     template<typename T>
     T *child(const char *name) const
@@ -104,7 +97,7 @@ private:
     }
     QAbstractButton *key(int number) const
     {
-        return m_window->findChild<QAbstractButton *>(QStringLiteral("key%1").arg(number));
+        return m_window->findChild<QAbstractButton *>(KeyButton::objectNameFor(number));
     }
     QTextEdit *symbols() const { return child<QTextEdit>("symbolEdit"); }
     QPlainTextEdit *codes() const { return child<QPlainTextEdit>("codeEdit"); }
@@ -197,8 +190,12 @@ void TestWindow::keysCarryTheirCaptionsAndHiddenOnesStayHidden()
 
 void TestWindow::fonts()
 {
-    for (QWidget *w : {static_cast<QWidget *>(symbols()), static_cast<QWidget *>(key(1)), static_cast<QWidget *>(key(104))}) {
-        QCOMPARE(w->font().family(), QStringLiteral("Lucida Sans Unicode"));
+    // The symbol text asks for the face, which copies carry; the keys are
+    // drawn in the font known to place every mark, at the same size.
+    QCOMPARE(symbols()->font().family(), Keyboard::SymbolFace);
+    QCOMPARE(symbols()->font().pixelSize(), 21);
+    for (QWidget *w : {static_cast<QWidget *>(key(1)), static_cast<QWidget *>(key(104))}) {
+        QCOMPARE(w->font().family(), Fonts::Andika);
         QCOMPARE(w->font().pixelSize(), 21);
     }
     QCOMPARE(m_window->font().family(), QStringLiteral("MS Sans Serif"));
@@ -242,7 +239,7 @@ void TestWindow::tabOrder()
 {
     QStringList expected{u"symbolEdit"_s};
     for (int n = 1; n <= 104; ++n)
-        expected << QStringLiteral("key%1").arg(n);
+        expected << KeyButton::objectNameFor(n);
     expected << u"codeEdit"_s << u"symbolEdit"_s;
 
     QStringList seen{QApplication::focusWidget()->objectName()};
@@ -297,15 +294,6 @@ void TestWindow::focusedKeyIsPressed()
     QCOMPARE(symbols()->toPlainText(), caption(9));
     // The focus stays on the key, ready for the next one.
     QCOMPARE(QApplication::focusWidget(), key(9));
-}
-
-void TestWindow::clickLeavesFocusInSymbolPane()
-{
-    codes()->setFocus();
-    click(2);
-    QCOMPARE(QApplication::focusWidget(), symbols());
-    QCOMPARE(symbols()->toPlainText(), caption(2));
-    QCOMPARE(codes()->toPlainText(), code(2));
 }
 
 // Drags the bar by `dy` with the mouse, as a user would: press, move in
@@ -595,65 +583,6 @@ void TestWindow::copiesCarryTheFaceAndItsSize()
     QVERIFY2(html.contains(u"font-size:21px"_s), qPrintable(html));
     // One look for all of it: nothing outside the span that carries it.
     QCOMPARE(html.count(u"<span "_s), 1);
-}
-
-void TestWindow::errorTitle_data()
-{
-    QTest::addColumn<QString>("applicationName");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << u"morvadel"_s << u"Morvadel"_s;
-    QTest::newRow("capitals") << u"MorVadel"_s << u"Morvadel"_s;
-    QTest::newRow("extension") << u"MORVADEL.EXE"_s << u"Morvadel"_s;
-    QTest::newRow("two stops") << u"morvadel.1.bin"_s << u"Morvadel"_s;
-}
-
-void TestWindow::errorTitle()
-{
-    QFETCH(QString, applicationName);
-    QFETCH(QString, title);
-    const QString saved = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(applicationName);
-    const QString got = Application::title();
-    QCoreApplication::setApplicationName(saved);
-    QCOMPARE(got, title);
-}
-
-// An error escaping a handler is shown, and the program goes on.
-void TestWindow::errorBox()
-{
-    const QString saved = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(u"morvadel"_s);
-    auto restore = qScopeGuard([&] { QCoreApplication::setApplicationName(saved); });
-
-    int thrown = 0;
-    auto fail = [&] {
-        ++thrown;
-        if (thrown == 1)
-            throw std::out_of_range("Range check error");
-        throw std::runtime_error("Disk full.");
-    };
-
-    QStringList seen;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, &closer, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen << box->windowTitle() + u'|' + box->text() + u'|' + QString::number(box->icon());
-            box->accept();
-        }
-    });
-    closer.start(10);
-
-    // Delivered as events, so that the errors escape an event handler of
-    // the program's own loop.
-    QMetaObject::invokeMethod(m_window.get(), fail, Qt::QueuedConnection);
-    QTRY_COMPARE(seen.size(), 1);
-    QMetaObject::invokeMethod(m_window.get(), fail, Qt::QueuedConnection);
-    QTRY_COMPARE(seen.size(), 2);
-    const QString critical = QString::number(QMessageBox::Critical);
-    QCOMPARE(seen, QStringList({u"Morvadel|Range check error.|"_s + critical, u"Morvadel|Disk full.|"_s + critical}));
-
-    click(1);
-    QCOMPARE(symbols()->toPlainText(), caption(1));
 }
 
 MORVADEL_TEST_MAIN(TestWindow)

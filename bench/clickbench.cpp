@@ -167,7 +167,7 @@ private:
         m_codes->moveCursor(QTextCursor::End);
     }
 
-    void press(int key) { QTest::mouseClick(m_keys.at(QStringLiteral("key%1").arg(key)), Qt::LeftButton); }
+    void press(int key) { QTest::mouseClick(m_keys.at(KeyButton::objectNameFor(key)), Qt::LeftButton); }
 
     // Everything a click leaves for later: posted events, the lazy layout
     // of the document and the repaint.

@@ -347,8 +347,9 @@ QString keySequence(const Key &key)
 
 QString keySequence(int number)
 {
-    const Key *key = keyAt(number);
-    return key ? keySequence(*key) : QString();
+    if (number < 1 || number > KeyCount)
+        return {};
+    return keySequence(KeyTable[std::size_t(number - 1)]);
 }
 
 std::optional<QString> keystrokesFor(QStringView text)

@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "codeedit.h"
+#include "fonts.h"
 #include "htmlwriter.h"
 #include "keybutton.h"
 #include "keytable.h"
@@ -27,17 +28,14 @@ constexpr int VowelGap = 6;
 constexpr int PanelHeight = 157;
 constexpr int CodePaneHeight = 89;
 
+// The size the window was drawn for; the keys fill its panel.
+constexpr QSize ClientSize{672, 344};
+constexpr QPoint DesignedPosition{94, 201};
+
 // The most HTML the code pane takes from one command: Qt lays out a
 // paragraph whole, and this much in one line takes it about a second
-// (970 ms, bench_html's HtmlCommandOneParagraph: a million letters).
+// (bench_html's HtmlCommandOneParagraph).
 constexpr qsizetype LongestHtml = 4'000'000;
-
-QFont pixelFont(const QString &family, int pixels)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // A pane that loses the focus keeps its selection, since a key click
 // still replaces it, but stops showing it: with the focus elsewhere a
@@ -74,13 +72,12 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("keyboardWindow"));
     setWindowTitle(QStringLiteral("Виртуальная клавиатура Ithkuil"));
-    setFont(windowFont());
+    setFont(Fonts::windowFont());
     setFixedSize(ClientSize);
     move(DesignedPosition);
 
-    const QFont keyFont = symbolFont();
     m_symbolEdit->setObjectName(QStringLiteral("symbolEdit"));
-    m_symbolEdit->setFont(keyFont);
+    m_symbolEdit->setFont(Fonts::symbolFont());
     m_symbolEdit->setMinimumHeight(Splitter::MinimumPane);
     //: What a screen reader calls the pane the keys type their letters into.
     m_symbolEdit->setAccessibleName(tr("Symbol pane"));
@@ -98,7 +95,7 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     m_keyPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_keyPanel->setLineWidth(1);
     m_keyPanel->setFixedHeight(PanelHeight);
-    m_keyPanel->setFont(keyFont);
+    m_keyPanel->setFont(Fonts::keyFont());
 
     // The panel, the code pane and the bar keep their heights; the symbol
     // pane takes what is left.
@@ -112,6 +109,8 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
 
     buildKeys();
     addHtmlCommand();
+    connect(m_symbolEdit, &SymbolEdit::refused, this, &KeyboardWindow::showRefusal);
+    connect(m_codeEdit, &CodeEdit::refused, this, &KeyboardWindow::showRefusal);
     m_symbolEdit->setFocus();
 }
 
@@ -133,32 +132,17 @@ void KeyboardWindow::addHtmlCommand()
     });
 }
 
-QFont KeyboardWindow::windowFont()
-{
-    return pixelFont(QStringLiteral("MS Sans Serif"), 11);
-}
-
-QFont KeyboardWindow::symbolFont()
-{
-    return pixelFont(Keyboard::SymbolFace.toString(), 21);
-}
-
 void KeyboardWindow::buildKeys()
 {
     QWidget *previous = m_symbolEdit;
     for (const Keyboard::Key &key : Keyboard::KeyTable) {
         auto *button = new KeyButton(key, m_keyPanel);
+        m_keys[static_cast<std::size_t>(key.number - 1)] = button;
         button->setGeometry(QRect(keyPosition(key), QSize(KeySize, KeySize)));
         button->setVisible(key.visible);
-        connect(button, &QAbstractButton::clicked, this, [this, button, &key] {
-            if (button->isMouseClick())
-                m_symbolEdit->setFocus(Qt::OtherFocusReason);
-            pressKey(key);
-        });
-        connect(button, &KeyButton::escapePressed, this, [this] {
-            m_symbolEdit->setFocus(Qt::OtherFocusReason);
-            m_symbolEdit->moveCursor(QTextCursor::End);
-        });
+        connect(button, &KeyButton::triggered, this, &KeyboardWindow::pressKey);
+        connect(button, &KeyButton::moveRequested, this, &KeyboardWindow::moveAmongKeys);
+        connect(button, &KeyButton::escapePressed, this, &KeyboardWindow::leaveKeys);
         if (key.visible) {
             setTabOrder(previous, button);
             previous = button;
@@ -167,10 +151,25 @@ void KeyboardWindow::buildKeys()
     setTabOrder(previous, m_codeEdit);
 }
 
-void KeyboardWindow::pressKey(const Keyboard::Key &key)
+void KeyboardWindow::pressKey(const Keyboard::Key &key, bool byMouse)
 {
+    if (byMouse)
+        m_symbolEdit->setFocus(Qt::OtherFocusReason);
     m_symbolEdit->typeCaption(key.caption);
     m_codeEdit->insertCode(key.code);
+}
+
+void KeyboardWindow::moveAmongKeys(const Keyboard::Key &from, Keyboard::Direction direction)
+{
+    const Keyboard::Key &to = Keyboard::KeyGrid::neighbour(from, direction);
+    if (to.number != from.number)
+        m_keys[static_cast<std::size_t>(to.number - 1)]->setFocus(Qt::TabFocusReason);
+}
+
+void KeyboardWindow::leaveKeys()
+{
+    m_symbolEdit->setFocus(Qt::OtherFocusReason);
+    m_symbolEdit->moveCursor(QTextCursor::End);
 }
 
 void KeyboardWindow::writeHtmlOfLetters()
@@ -186,11 +185,15 @@ void KeyboardWindow::writeHtmlOfLetters()
     text.replace(QChar::LineSeparator, u'\n');
     const QString html = Keyboard::HtmlWriter::html(text);
     if (html.size() > LongestHtml) {
-        QMessageBox::warning(this, Application::title(),
-                             tr("The HTML of these letters is too long for the code pane: more than %L1 "
-                                "characters. Select a part of the letters and try again.")
-                                 .arg(LongestHtml));
+        showRefusal(tr("The HTML of these letters is too long for the code pane: more than %L1 "
+                       "characters. Select a part of the letters and try again.")
+                        .arg(LongestHtml));
         return;
     }
     m_codeEdit->replaceAllCodes(html);
+}
+
+void KeyboardWindow::showRefusal(const QString &reason)
+{
+    QMessageBox::warning(this, Application::title(), reason);
 }

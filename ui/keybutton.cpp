@@ -16,6 +16,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // QAbstractButton's arrows follow the Tab order, 104 keys long; here they
@@ -46,7 +48,7 @@ KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     : QAbstractButton(parent)
     , m_key(key)
 {
-    setObjectName(QStringLiteral("key%1").arg(key.number));
+    setObjectName(objectNameFor(key.number));
     setText(key.caption.toString());
     setAccessibleName(CharacterNames::spelledOut(text()));
     setAccessibleDescription(key.code.toString());
@@ -54,6 +56,12 @@ KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     // goes.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit triggered(m_key, m_mouseReleasing); });
+}
+
+QString KeyButton::objectNameFor(int number)
+{
+    return u"key%1"_s.arg(number);
 }
 
 QSize KeyButton::sizeHint() const
@@ -142,7 +150,7 @@ void KeyButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (const std::optional<Keyboard::Direction> direction = gridDirection(event->key())) {
-        moveFocus(*direction);
+        emit moveRequested(m_key, *direction);
         return;
     }
     if (event->key() == Qt::Key_Escape) {
@@ -150,18 +158,6 @@ void KeyButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     QAbstractButton::keyPressEvent(event);
-}
-
-void KeyButton::moveFocus(Keyboard::Direction direction)
-{
-    const Keyboard::Key &next = Keyboard::KeyGrid::neighbour(m_key, direction);
-    if (next.number == m_key.number)
-        return;
-    const auto keys = parentWidget()->findChildren<KeyButton *>(Qt::FindDirectChildrenOnly);
-    const auto found = std::find_if(keys.begin(), keys.end(),
-                                    [&next](const KeyButton *k) { return k->key().number == next.number; });
-    if (found != keys.end())
-        (*found)->setFocus(Qt::TabFocusReason);
 }
 
 void KeyButton::mouseReleaseEvent(QMouseEvent *event)

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "unfacedranges.h"
-
 #include <QTextEdit>
 
+class FaceKeeper;
 class QMimeData;
-class QTextCharFormat;
 
-// The symbol pane: rich text, typed into by the keys and by the user.
+// The symbol pane: rich text, typed into by the keys and by the user. It
+// decides what input does here; the face of the text is kept beside the
+// document.
 class SymbolEdit : public QTextEdit
 {
     Q_OBJECT
@@ -23,8 +23,9 @@ public:
     // ends after the last character.
     void typeCaption(QStringView caption);
 
-    // Whether a character in this format shows the face and nothing else.
-    static bool hasFace(const QTextCharFormat &format, const QString &face);
+signals:
+    // A paste or a drop was not taken, and why, in words for the user.
+    void refused(const QString &reason);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -42,12 +43,5 @@ private:
     // both to where it is pasted.
     void takeOwnFormat();
 
-    // The whole text in the face, at the cost of what changed since the
-    // last key: the rest has it already.
-    void giveFaceToChanges();
-    void noteChange(int position, int removed, int added);
-    void faceRange(int begin, int end, const QTextCharFormat &face, const QString &family);
-
-    UnfacedRanges m_unfaced;
-    bool m_facing = false;
+    FaceKeeper *m_face;
 };
