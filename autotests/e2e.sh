@@ -6,7 +6,9 @@
 # real window manager, every key clicked with the mouse where it shows, and
 # both panes read back through the system clipboard.
 #
-# Usage: e2e.sh path/to/morvadel path/to/keys.tsv
+# Usage: e2e.sh path/to/morvadel path/to/keys.tsv [path/to/mkmim]
+# With mkmim, which says each key's sequence, every key is also typed on
+# the keyboard, a letter then its marks.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -14,6 +16,7 @@ export LC_ALL=C.UTF-8
 # started by.
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 key_file=$2
+mkmim=${3:-}
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 needs Xvfb openbox xdotool xclip xprop xwininfo perl
 
@@ -31,10 +34,12 @@ codes=
 places=()
 last_caption=
 last_code=
+declare -A caption_of
 while IFS=$'\t' read -r number _ _ x y visible caption code; do
     [[ $number =~ ^[0-9]+$ && $visible == yes ]] || continue
     last_caption=
     for cp in $caption; do last_caption+=$(printf "\\U${cp#U+}"); done
+    caption_of[$number]=$last_caption
     last_code=$code
     captions+=$last_caption
     codes+=$code
@@ -185,7 +190,8 @@ check_copied "symbol pane after Ctrl+Shift+Z" "$captions"
 # HTML of everything in the symbol pane, the keys' letters as the clicks
 # wrote them.
 xdotool key --clearmodifiers ctrl+End
-xdotool type --delay 20 ', <b> & "x"'
+# ">" after a letter puts a dot on it: typed twice, it is itself.
+xdotool type --delay 20 ', <b>> & "x"'
 xdotool key --clearmodifiers ctrl+shift+h
 xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
 copy_all
@@ -193,6 +199,38 @@ copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
 check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;" "$copied_codes"
 check "HTML of all the letters decodes to them" "$captions, <b> & \"x\"" "$(decode_html <<<"$copied_codes")"
 close
+
+# --- Every key typed on the computer's keyboard: its sequence, after a
+# space (the glottal stop after a letter), then an Ithkuil sentence with
+# marks, capitals and punctuation.
+if [ -n "$mkmim" ]; then
+    start
+    typed=
+    wanted=
+    while IFS=$'\t' read -r number sequence; do
+        if [ "${caption_of[$number]}" == "’" ]; then
+            typed+="a$sequence "
+            wanted+="a’ "
+        else
+            typed+="$sequence "
+            wanted+="${caption_of[$number]} "
+        fi
+    done < <("$mkmim" --sequences)
+    typed+="Tram-ml<o=i hha^smar^pt<ukto^x. Mr^r^al li, iolmawo/t<."
+    wanted+="Tram-mļöi hhâsmařpţuktôx. Mřřal li, iolmawóţ."
+    xdotool type --delay 15 "$typed"
+    check_copied "every key typed by its sequence, and a sentence" "$wanted"
+    # Backspace right after a conversion gives back what was typed.
+    xdotool key --clearmodifiers ctrl+End
+    xdotool type --delay 20 " c'"
+    xdotool key --clearmodifiers BackSpace
+    check_copied "Backspace after c' gives back c'" "$wanted c'"
+    # Ctrl+Shift+M turns it off.
+    xdotool key --clearmodifiers ctrl+End ctrl+shift+m
+    xdotool type --delay 20 " a/"
+    check_copied "Ctrl+Shift+M turns marks after letters off" "$wanted c' a/"
+    close
+fi
 
 # --- -geometry moves the window, and does not resize it.
 start -geometry 500x500+300+150

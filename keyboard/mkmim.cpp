@@ -3,17 +3,28 @@
 
 // mkmim FILE: writes the m17n input method art-ithkuil.mim, made from the
 // rules the symbol pane types with.
+// mkmim --sequences: prints each visible key's number and sequence,
+// tab-separated, for the end-to-end test.
 
+#include "keytable.h"
 #include "marks.h"
 
 #include <QFile>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--sequences") == 0) {
+        for (const Keyboard::Key &k : Keyboard::KeyTable) {
+            if (k.visible)
+                std::printf("%d\t%s\n", k.number, Keyboard::keySequence(k).toUtf8().constData());
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "Usage: mkmim FILE\n");
+        std::fprintf(stderr, "Usage: mkmim FILE | mkmim --sequences\n");
         return 2;
     }
     QFile file(QString::fromLocal8Bit(argv[1]));

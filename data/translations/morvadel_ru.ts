@@ -15,6 +15,11 @@
         <extracomment>In a key&apos;s tooltip, before the HTML character references the key types.</extracomment>
         <translation>HTML-код:</translation>
     </message>
+    <message>
+        <source>Type:</source>
+        <extracomment>In a key&apos;s tooltip, before the characters that type the key on the computer&apos;s keyboard.</extracomment>
+        <translation>С клавиатуры:</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardWindow</name>
@@ -39,6 +44,11 @@
     <message>
         <source>The HTML of these letters is too long for the code pane: more than %L1 characters. Select a part of the letters and try again.</source>
         <translation>HTML этих букв слишком длинный для области кода: больше %L1 символов. Выделите часть букв и повторите.</translation>
+    </message>
+    <message>
+        <source>Type Marks After Letters</source>
+        <extracomment>The command that turns on and off typing marks after letters (&quot;c^&quot; gives č).</extracomment>
+        <translation>Знаки после букв</translation>
     </message>
 </context>
 <context>
