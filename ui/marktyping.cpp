@@ -9,6 +9,14 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+namespace {
+
+// How far before the caret the rules may look: a letter with more marks
+// than this is not converted.
+constexpr int LookBehind = 32;
+
+} // namespace
+
 MarkTyping::MarkTyping(QTextEdit *pane)
     : QObject(pane)
     , m_pane(pane)
@@ -41,19 +49,22 @@ void MarkTyping::typed(const QString &typed)
     QTextCursor cursor = m_pane->textCursor();
     if (cursor.hasSelection())
         return;
+    // The rules look at a letter and its marks before the caret, never
+    // further: the end of its paragraph is enough, however long that is.
+    QTextDocument *document = m_pane->document();
+    const int end = cursor.position();
+    QTextCursor tail(document);
+    tail.setPosition(std::max(cursor.block().position(), end - LookBehind));
+    tail.setPosition(end, QTextCursor::KeepAnchor);
+    const QString text = tail.selectedText();
     // The character must be just before the caret, as the pane put it.
-    const QTextBlock block = cursor.block();
-    const int inBlock = cursor.positionInBlock();
-    const QString text = block.text();
-    if (inBlock < typed.size() || QStringView(text).sliced(inBlock - typed.size(), typed.size()) != typed)
+    if (!text.endsWith(typed))
         return;
-    const QStringView before = QStringView(text).first(inBlock - typed.size());
+    const QStringView before = QStringView(text).chopped(typed.size());
     const std::optional<Keyboard::MarkEdit> edit = Keyboard::markEdit(before, codePoints.front());
     if (!edit)
         return;
 
-    QTextDocument *document = m_pane->document();
-    const int end = cursor.position();
     const int start = end - typed.size() - int(edit->replaced);
     // The letter keeps its format (its face, size and colour), and so does
     // what it becomes.
