@@ -48,6 +48,7 @@ private Q_SLOTS:
     void everyKey();
     void typing_data();
     void typing();
+    void everyKeyAfterEveryLetter();
     void samples_data();
     void samples();
 
@@ -199,6 +200,32 @@ void TestM17n::typing()
     // handles as an undo of its own.
     if (!keys.contains(u'\b'))
         COMPARE_TEXT(typeWithMarks(keys), expected);
+}
+
+// Each key after each key that is a letter, typed with the escapes the
+// symbol pane takes ("thh" for t and h): the method gives the same text.
+void TestM17n::everyKeyAfterEveryLetter()
+{
+    int pairs = 0;
+    for (const ExpectedKey &before : ExpectedKey::all()) {
+        if (!before.visible || !before.caption.front().isLetter())
+            continue;
+        for (const ExpectedKey &k : ExpectedKey::all()) {
+            if (!k.visible)
+                continue;
+            const QString text = u"a"_s + before.caption + k.caption + u"a"_s;
+            const std::optional<QString> keys = keystrokesFor(text);
+            // The pairs the escapes take for themselves (kʼ’, kʰh).
+            if (!keys)
+                continue;
+            const QString typed = type(*keys);
+            if (typed != text)
+                qWarning("key %d after key %d: typed %s", k.number, before.number, qPrintable(*keys));
+            COMPARE_TEXT(typed, text);
+            ++pairs;
+        }
+    }
+    QVERIFY(pairs > 100 * 90);
 }
 
 void TestM17n::samples_data()

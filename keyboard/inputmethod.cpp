@@ -62,6 +62,14 @@ public:
     }
 
 private:
+    // How many marks the last letter has: none when the key just typed
+    // stays a letter of its own (the h of "thh").
+    static int nextMarks(const QString &out, int marks)
+    {
+        const char16_t last = out.back().unicode();
+        return (last >= u'a' && last <= u'z') || (last >= u'A' && last <= u'Z') ? 0 : marks;
+    }
+
     // The sequences that go on from `keys` (which types `out`), as long as
     // each key does something: a mark on the letter, then an acute or a
     // grave (ŗ́, ł́, ǘ), then its modifier, with the escapes of each. Longer
@@ -81,7 +89,7 @@ private:
             if (o == out + c)
                 continue;
             m_entries.insert(next, {o});
-            grow(next, o, marks + (modifier ? 0 : 1));
+            grow(next, o, nextMarks(o, marks + (modifier ? 0 : 1)));
         }
         if (marks > 0)
             return;
@@ -95,11 +103,13 @@ private:
             for (const QChar x : m_letters + m_marks) {
                 const QString next = pending + x;
                 const QString o = typeWithMarks(next);
-                if (o == settled + x && !m_marks.contains(x)) {
+                // Typed again from the start, the key does what it does
+                // after the settled letter.
+                if (o == settled + x) {
                     m_entries.insert(next, {settled, true});
                 } else if (o != unsettled + x) {
                     m_entries.insert(next, {o});
-                    grow(next, o, 1);
+                    grow(next, o, nextMarks(o, 1));
                 }
             }
         }
