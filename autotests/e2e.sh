@@ -31,10 +31,12 @@ codes=
 places=()
 last_caption=
 last_code=
+declare -A caption_of
 while IFS=$'\t' read -r number _ _ x y visible caption code; do
     [[ $number =~ ^[0-9]+$ && $visible == yes ]] || continue
     last_caption=
     for cp in $caption; do last_caption+=$(printf "\\U${cp#U+}"); done
+    caption_of[$number]=$last_caption
     last_code=$code
     captions+=$last_caption
     codes+=$code
@@ -188,7 +190,8 @@ check_copied "symbol pane after Ctrl+Shift+Z" "$captions"
 # becomes the HTML of everything in the symbol pane, the keys' letters as
 # the clicks wrote them, and the line break as one that a page shows too.
 xdotool key --clearmodifiers ctrl+End
-xdotool type --delay 20 ', <b> & "x"'
+# ">" after a letter puts a dot on it: typed twice, it is itself.
+xdotool type --delay 20 ', <b>> & "x"'
 xdotool key --clearmodifiers Return
 xdotool type --delay 20 'y'
 xdotool key --clearmodifiers ctrl+shift+h
@@ -197,6 +200,36 @@ copy_all
 copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
 check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;<br>"$'\n'"y" "$copied_codes"
 check "HTML of All Text decodes to them" "$captions, <b> & \"x\""$'\n'"y" "$(decode_html <<<"$copied_codes")"
+close
+
+# --- Every key typed on the computer's keyboard: its sequence, after a
+# space (the glottal stop after a letter), then an Ithkuil sentence with
+# marks, capitals and punctuation.
+start
+typed=
+wanted=
+while IFS=$'\t' read -r number _ _ sequence; do
+    if [ "${caption_of[$number]}" == "’" ]; then
+        typed+="a$sequence "
+        wanted+="a’ "
+    else
+        typed+="$sequence "
+        wanted+="${caption_of[$number]} "
+    fi
+done < <("$program" --list-keys)
+typed+="Tram-ml<o=i hha^smar^pt<ukto^x. Mr^r^al li, iolmawo/t<."
+wanted+="Tram-mļöi hhâsmařpţuktôx. Mřřal li, iolmawóţ."
+xdotool type --delay 15 "$typed"
+check_copied "every key typed by its sequence, and a sentence" "$wanted"
+# Backspace right after a conversion gives back what was typed.
+xdotool key --clearmodifiers ctrl+End
+xdotool type --delay 20 " c'"
+xdotool key --clearmodifiers BackSpace
+check_copied "Backspace after c' gives back c'" "$wanted c'"
+# Ctrl+Shift+M turns it off.
+xdotool key --clearmodifiers ctrl+End ctrl+shift+m
+xdotool type --delay 20 " a/"
+check_copied "Ctrl+Shift+M turns marks after letters off" "$wanted c' a/"
 close
 
 # --- -geometry moves the window, and does not resize it.

@@ -5,6 +5,7 @@
 // a window, with a window system and without one.
 
 #include "expectedkey.h"
+#include "marks.h"
 
 #include <QFile>
 #include <QProcess>
@@ -126,16 +127,26 @@ void TestCommandLine::refusesWhatItDoesNotKnow()
 
 void TestCommandLine::listsTheKeys()
 {
-    QString expected;
+    QStringList expected;
     for (const ExpectedKey &key : ExpectedKey::all()) {
         if (key.visible)
-            expected += u"%1\t%2\t%3\n"_s.arg(key.number).arg(key.caption, key.code);
+            expected << u"%1\t%2\t%3"_s.arg(key.number).arg(key.caption, key.code);
     }
     QVERIFY(!expected.isEmpty());
     const Run result = run({u"--list-keys"_s});
     QCOMPARE(result.status, 0);
     QCOMPARE(result.errors, QString());
-    QCOMPARE(result.output, expected);
+    QVERIFY(result.output.endsWith(u'\n'));
+    QStringList listed = result.output.chopped(1).split(u'\n');
+    QCOMPARE(listed.size(), expected.size());
+    // The last column is what types the key; after a letter, so that the
+    // apostrophe of key 104 counts as the glottal stop it types there.
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        const QStringList columns = listed[i].split(u'\t');
+        QCOMPARE(columns.size(), 4);
+        QCOMPARE(columns.first(3).join(u'\t'), expected[i]);
+        QCOMPARE(Keyboard::typeWithMarks(u"a"_s + columns[3]), u"a"_s + columns[1]);
+    }
 }
 
 // Every option the help lists is in the manual, and every option the

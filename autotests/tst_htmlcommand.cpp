@@ -98,6 +98,9 @@ private:
 void TestHtmlCommand::init()
 {
     m_shown = std::make_unique<ShownWindow>();
+    // The sentence is typed character for character, "<b>" and all; marks
+    // after letters have tests of their own.
+    m_shown->symbols()->setTypesMarks(false);
 }
 
 void TestHtmlCommand::cleanup()

@@ -160,6 +160,9 @@ void RandomUse::randomOperationsMatchTheModel()
 
     ShownWindow w;
     SymbolEdit *symbols = w.symbols();
+    // The model types characters as themselves; marks after letters have
+    // tests of their own.
+    symbols->setTypesMarks(false);
     CodeEdit *codes = w.codes();
     PaneModel symbolModel;
     PaneModel codeModel;

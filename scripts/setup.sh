@@ -14,10 +14,10 @@ build=${MORVADEL_BUILD:-$top/build}
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
               libicu-dev fonts-sil-andika qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Testing it as a user would, on a virtual display, and as a screen reader
-# hears it.
+# hears it; its input method through libm17n, as IBus and Fcitx use it.
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
                fonts-dejavu-core libbenchmark-dev dpkg-dev file lintian
-               dbus-daemon at-spi2-core python3-pyatspi)
+               dbus-daemon at-spi2-core python3-pyatspi libm17n-dev m17n-db)
 
 need_packages() {
     local missing=()

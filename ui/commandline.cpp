@@ -3,6 +3,7 @@
 #include "commandline.h"
 
 #include "keytable.h"
+#include "marks.h"
 
 #include <cstdio>
 
@@ -118,7 +119,7 @@ constexpr QtOption QtOptions[] = {
 
 CommandLine::CommandLine(const QStringList &arguments)
     : m_listKeys(u"list-keys"_s,
-                 tr("Lists the visible keys, one a line: number, caption and code, separated by tabs."))
+                 tr("Lists the visible keys, one a line: number, caption, code and the characters that type it, separated by tabs."))
 {
     m_parser.setApplicationDescription(
         tr("On-screen keyboard for writing Ithkuil in Latin letters with diacritics.") + u"\n\n"_s
@@ -173,7 +174,7 @@ QString CommandLine::keyList()
     QString list;
     for (const Keyboard::Key &key : Keyboard::KeyTable) {
         if (key.visible)
-            list += u"%1\t%2\t%3\n"_s.arg(key.number).arg(key.caption, key.code);
+            list += u"%1\t%2\t%3\t%4\n"_s.arg(key.number).arg(key.caption, key.code, Keyboard::keySequence(key));
     }
     return list;
 }

@@ -69,6 +69,7 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     , m_splitter(new Splitter(m_symbolEdit, m_codeEdit))
     , m_keyPanel(new QFrame)
     , m_htmlOfLetters(new QAction(this))
+    , m_typeMarks(new QAction(this))
 {
     setObjectName(QStringLiteral("keyboardWindow"));
     setWindowTitle(tr("Ithkuil Virtual Keyboard"));
@@ -109,6 +110,7 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
 
     buildKeys();
     addHtmlCommand();
+    addMarksCommand();
     connect(m_symbolEdit, &SymbolEdit::refused, this, &KeyboardWindow::showRefusal);
     connect(m_codeEdit, &CodeEdit::refused, this, &KeyboardWindow::showRefusal);
     m_symbolEdit->setFocus();
@@ -130,6 +132,21 @@ void KeyboardWindow::addHtmlCommand()
     connect(m_symbolEdit, &QTextEdit::copyAvailable, this, [this](bool selection) {
         m_htmlOfLetters->setText(selection ? tr("HTML of Selected Text") : tr("HTML of All Text"));
     });
+}
+
+void KeyboardWindow::addMarksCommand()
+{
+    m_typeMarks->setObjectName(QStringLiteral("typeMarks"));
+    //: The command that turns on and off typing marks after letters ("c^" gives č).
+    m_typeMarks->setText(tr("Type Marks After Letters"));
+    m_typeMarks->setCheckable(true);
+    m_typeMarks->setChecked(m_symbolEdit->typesMarks());
+    m_typeMarks->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    m_typeMarks->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_typeMarks);
+    m_symbolEdit->addAction(m_typeMarks);
+    m_codeEdit->addAction(m_typeMarks);
+    connect(m_typeMarks, &QAction::toggled, m_symbolEdit, &SymbolEdit::setTypesMarks);
 }
 
 void KeyboardWindow::buildKeys()

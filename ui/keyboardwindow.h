@@ -30,6 +30,9 @@ public:
 private:
     void buildKeys();
     void addHtmlCommand();
+    // Ctrl+Shift+M, in both panes' menus: marks typed after letters, on
+    // and off.
+    void addMarksCommand();
 
     // What a key types, whichever way it is pressed: the caption goes to
     // the symbol pane's caret and the code to the code pane's, each pane
@@ -54,6 +57,7 @@ private:
     Splitter *m_splitter;
     QFrame *m_keyPanel;
     QAction *m_htmlOfLetters;
+    QAction *m_typeMarks;
     // Key number - 1 to its button.
     std::array<KeyButton *, Keyboard::KeyCount> m_keys{};
 };

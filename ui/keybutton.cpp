@@ -5,6 +5,7 @@
 #include "characternames.h"
 #include "keygrid.h"
 #include "keytable.h"
+#include "marks.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -92,6 +93,12 @@ QString KeyButton::richToolTip() const
     }
     //: In a key's tooltip, before the HTML character references the key types.
     tip += QStringLiteral("</table><p>%1 <code>%2</code></p>").arg(tr("HTML:"), m_key.code.toString().toHtmlEscaped());
+    // What to type for it on the computer's keyboard.
+    const QString sequence = Keyboard::keySequence(m_key);
+    if (!sequence.isEmpty()) {
+        //: In a key's tooltip, before the characters that type the key on the computer's keyboard.
+        tip += QStringLiteral("<p>%1 <code>%2</code></p>").arg(tr("Type:"), sequence.toHtmlEscaped());
+    }
     return tip;
 }
 

@@ -5,18 +5,23 @@
 #include "facekeeper.h"
 #include "keytable.h"
 #include "longrunguard.h"
+#include "marktyping.h"
 #include "panecontextmenu.h"
 #include "pastedtext.h"
 #include "symboldocument.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextLayout>
 
 SymbolEdit::SymbolEdit(QWidget *parent)
     : QTextEdit(parent)
 {
     setDocument(new SymbolDocument(this));
     m_face = new FaceKeeper(document(), Keyboard::SymbolFace.toString());
+    m_marks = new MarkTyping(this);
     setTabChangesFocus(true);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setLineWrapMode(QTextEdit::WidgetWidth);
@@ -75,7 +80,47 @@ void SymbolEdit::keyPressEvent(QKeyEvent *event)
         step.endEditBlock();
         return;
     }
+    if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::KeypadModifier) && m_marks->takeBack())
+        return;
+    // A character typed as itself, not a shortcut, goes through the marks.
+    const QString text = event->text();
+    // AltGr, which some layouts need for \ or ~, is Ctrl+Alt on Windows.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool shortcut = (mods & Qt::MetaModifier) || ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier));
+    const bool typing = !shortcut && text.toUcs4().size() == 1 && text.front().isPrint() && !composing();
+    const int revision = document()->revision();
     QTextEdit::keyPressEvent(event);
+    if (typing && event->isAccepted() && document()->revision() != revision)
+        m_marks->typed(text);
+}
+
+void SymbolEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // One character committed with nothing being composed is typing: a
+    // dead key then Space gives ' ^ ~ so on international layouts.
+    const QString commit = event->commitString();
+    const bool typing = event->preeditString().isEmpty() && event->replacementLength() == 0 && !composing()
+                        && commit.toUcs4().size() == 1 && commit.front().isPrint();
+    const int revision = document()->revision();
+    QTextEdit::inputMethodEvent(event);
+    if (typing && document()->revision() != revision)
+        m_marks->typed(commit);
+}
+
+bool SymbolEdit::composing() const
+{
+    const QTextLayout *layout = textCursor().block().layout();
+    return layout && !layout->preeditAreaText().isEmpty();
+}
+
+bool SymbolEdit::typesMarks() const
+{
+    return m_marks->isEnabled();
+}
+
+void SymbolEdit::setTypesMarks(bool on)
+{
+    m_marks->setEnabled(on);
 }
 
 void SymbolEdit::contextMenuEvent(QContextMenuEvent *event)

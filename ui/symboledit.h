@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 class FaceKeeper;
+class MarkTyping;
 class QMimeData;
 
 // The symbol pane: rich text, typed into by the keys and by the user. It
@@ -23,12 +24,18 @@ public:
     // ends after the last character.
     void typeCaption(QStringView caption);
 
+    // Whether marks typed after letters convert them ("c^" to č); on
+    // from the start.
+    bool typesMarks() const;
+    void setTypesMarks(bool on);
+
 signals:
     // A paste or a drop was not taken, and why, in words for the user.
     void refused(const QString &reason);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
     // The pane's font is the face at its size, and its own format.
@@ -43,5 +50,10 @@ private:
     // both to where it is pasted.
     void takeOwnFormat();
 
+    // Whether the caret's paragraph shows text an input method is still
+    // composing.
+    bool composing() const;
+
     FaceKeeper *m_face;
+    MarkTyping *m_marks;
 };

@@ -39,8 +39,8 @@
         <translation>Qt: расположить элементы окна справа налево.</translation>
     </message>
     <message>
-        <source>Lists the visible keys, one a line: number, caption and code, separated by tabs.</source>
-        <translation>Вывести видимые клавиши, по одной в строке: номер, надпись и код, разделённые табуляцией.</translation>
+        <source>Lists the visible keys, one a line: number, caption, code and the characters that type it, separated by tabs.</source>
+        <translation>Вывести видимые клавиши, по одной в строке: номер, надпись, код и знаки, которыми она набирается, разделённые табуляцией.</translation>
     </message>
     <message>
         <source>On-screen keyboard for writing Ithkuil in Latin letters with diacritics.</source>
@@ -61,6 +61,11 @@
         <source>HTML:</source>
         <extracomment>In a key&apos;s tooltip, before the HTML character references the key types.</extracomment>
         <translation>HTML-код:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <extracomment>In a key&apos;s tooltip, before the characters that type the key on the computer&apos;s keyboard.</extracomment>
+        <translation>С клавиатуры:</translation>
     </message>
 </context>
 <context>
@@ -90,6 +95,11 @@
     <message>
         <source>The HTML of this text is too long for the code pane: more than %L1 characters. Select part of the text and try again.</source>
         <translation>HTML-код этого текста слишком длинный для области кода: больше %L1 символов. Выделите часть текста и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Type Marks After Letters</source>
+        <extracomment>The command that turns on and off typing marks after letters (&quot;c^&quot; gives č).</extracomment>
+        <translation>Знаки после букв</translation>
     </message>
 </context>
 <context>
