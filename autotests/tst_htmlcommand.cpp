@@ -231,8 +231,8 @@ void TestHtmlCommand::selectionOnly()
     cursor.setPosition(5, QTextCursor::KeepAnchor);
     symbols->setTextCursor(cursor);
 
-    // Unfocused, the symbol pane hides its selection: the code pane's menu
-    // says what the command will take.
+    // The code pane's menu says what the command will take from the
+    // unfocused symbol pane.
     m_shown->codes()->setFocus();
     QPointer<QMenu> menu = openMenu(m_shown->codes());
     QVERIFY(menu);

@@ -27,7 +27,11 @@ class KeyboardWindow : public QWidget
 public:
     explicit KeyboardWindow(QWidget *parent = nullptr);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void showSelectionsWhenUnfocused();
     void buildKeys();
     void addHtmlCommand();
 
