@@ -13,11 +13,13 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -167,6 +169,7 @@ void KeyboardWindow::buildKeys()
         connect(button, &KeyButton::triggered, this, &KeyboardWindow::pressKey);
         connect(button, &KeyButton::moveRequested, this, &KeyboardWindow::moveAmongKeys);
         connect(button, &KeyButton::escapePressed, this, &KeyboardWindow::leaveKeys);
+        connect(button, &KeyButton::typed, this, &KeyboardWindow::typeIntoSymbols);
         if (key.visible) {
             setTabOrder(previous, button);
             previous = button;
@@ -194,6 +197,14 @@ void KeyboardWindow::leaveKeys()
 {
     m_symbolEdit->setFocus(Qt::OtherFocusReason);
     m_symbolEdit->moveCursor(QTextCursor::End);
+}
+
+void KeyboardWindow::typeIntoSymbols(const QKeyEvent &typed)
+{
+    // Handed over as the key press it was rather than as text, so that
+    // whatever the pane makes of typing holds here too.
+    const std::unique_ptr<QKeyEvent> press(typed.clone());
+    QCoreApplication::sendEvent(m_symbolEdit, press.get());
 }
 
 void KeyboardWindow::writeHtmlOfLetters()

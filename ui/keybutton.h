@@ -32,6 +32,9 @@ signals:
     void moveRequested(const Keyboard::Key &from, Keyboard::Direction direction);
     // Esc on the focused key: the user is done with the keys.
     void escapePressed();
+    // A character other than a space, Backspace or Delete typed on the
+    // focused key: meant for the text, where typing goes.
+    void typed(const QKeyEvent &event);
 
 protected:
     bool event(QEvent *event) override;
