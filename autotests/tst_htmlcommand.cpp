@@ -11,6 +11,7 @@
 #include "shownwindow.h"
 #include "widgettest.h"
 
+#include <QClipboard>
 #include <QMenu>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void selectionOnly();
     void decodesToTheLetters();
     void tooLongForTheCodePane();
+    void offWhileThereIsNothingToWrite();
     void codePaneScrollsWhenFull();
 
 private:
@@ -326,6 +328,59 @@ void TestHtmlCommand::tooLongForTheCodePane()
     pressShortcut();
     QCOMPARE(closer.boxes().size(), 1);
     QCOMPARE(m_shown->codeText(), u"&#267;&#700;"_qs.repeated(500));
+}
+
+// With no text in the symbol pane there is nothing to write: the command
+// is grey in both menus and its shortcut leaves the codes alone, until the
+// pane holds text again, however it came.
+void TestHtmlCommand::offWhileThereIsNothingToWrite()
+{
+    SymbolEdit *symbols = m_shown->symbols();
+    CodeEdit *codes = m_shown->codes();
+    auto *action = m_shown->window().findChild<QAction *>(u"htmlOfLetters"_qs);
+    QVERIFY(action);
+    codes->setFocus();
+    type(codes, u"mine"_qs);
+    for (QAbstractScrollArea *pane : {static_cast<QAbstractScrollArea *>(symbols), static_cast<QAbstractScrollArea *>(codes)}) {
+        QPointer<QMenu> menu = openMenu(pane);
+        QVERIFY(menu);
+        QAction *entry = command(menu);
+        QVERIFY(entry);
+        QVERIFY2(!entry->isEnabled(), qPrintable(pane->objectName()));
+        menu->close();
+        QTRY_VERIFY(!menu);
+        QVERIFY(activateAgain(codes));
+    }
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), u"mine"_qs);
+
+    symbols->setFocus();
+    type(symbols, u"a"_qs);
+    QVERIFY(action->isEnabled());
+    QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_shown->symbolText(), QString());
+    QVERIFY(!action->isEnabled());
+    QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(action->isEnabled());
+    QTest::keyClick(symbols, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(symbols, Qt::Key_Delete);
+    QVERIFY(!action->isEnabled());
+    QGuiApplication::clipboard()->setText(u"b"_qs);
+    QTest::keyClick(symbols, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(action->isEnabled());
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), u"b"_qs);
+    QTest::keyClick(symbols, Qt::Key_Backspace);
+    QVERIFY(!action->isEnabled());
+    m_shown->click(1);
+    QVERIFY(action->isEnabled());
+
+    // Opened with text, its menu offers it again.
+    QPointer<QMenu> menu = openMenu(codes);
+    QVERIFY(menu);
+    QVERIFY(command(menu)->isEnabled());
+    menu->close();
+    QTRY_VERIFY(!menu);
 }
 
 void TestHtmlCommand::codePaneScrollsWhenFull()

@@ -170,6 +170,8 @@ private slots:
     void splitterReopens();
     void splitterLineAndEscape();
     void splitterDragEndsWithWindowSwitch();
+    void htmlCommandOpensTheCodePane_data();
+    void htmlCommandOpensTheCodePane();
 
     void selectionShowsWhenUnfocused_data();
     void selectionShowsWhenUnfocused();
@@ -513,6 +515,41 @@ void TestWindow::splitterDragEndsWithWindowSwitch()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(100, -40));
     QCOMPARE(codes()->height(), 89);
+}
+
+void TestWindow::htmlCommandOpensTheCodePane_data()
+{
+    QTest::addColumn<int>("dy"); // the drag before the pane is closed
+    QTest::addColumn<int>("codeHeight");
+    QTest::newRow("as it started") << 0 << 89;
+    QTest::newRow("made taller") << -40 << 129;
+    QTest::newRow("made shorter") << 20 << 69;
+}
+
+// Ctrl+Shift+H writes into the code pane: a closed one opens to show it,
+// as tall as it was before it was closed.
+void TestWindow::htmlCommandOpensTheCodePane()
+{
+    QFETCH(int, dy);
+    QFETCH(int, codeHeight);
+    QTest::keyClicks(symbols(), u"ab"_s);
+    if (dy != 0)
+        dragBar(dy);
+    QCOMPARE(codes()->height(), codeHeight);
+    dragBar(300);
+    QVERIFY(codes()->isHidden());
+
+    QTest::keyClick(symbols(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(codes()->isVisible());
+    QCOMPARE(codes()->height(), codeHeight);
+    QCOMPARE(symbols()->height(), 187 - 3 - codeHeight);
+    QCOMPARE(bar()->y(), symbols()->height());
+    QCOMPARE(codes()->toPlainText(), u"ab"_s);
+    QCOMPARE(QApplication::focusWidget(), symbols());
+
+    // Open, it stays as it is.
+    QTest::keyClick(symbols(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(codes()->height(), codeHeight);
 }
 
 void TestWindow::selectionShowsWhenUnfocused_data()

@@ -156,6 +156,11 @@ void KeyboardWindow::addHtmlCommand()
     connect(m_symbolEdit, &QTextEdit::copyAvailable, this, [this](bool selection) {
         m_htmlOfLetters->setText(selection ? tr("HTML of the selected letters") : tr("HTML of all the letters"));
     });
+    // An empty symbol pane has nothing to write; the command would only
+    // empty the code pane.
+    m_htmlOfLetters->setEnabled(false);
+    connect(m_symbolEdit, &QTextEdit::textChanged, this,
+            [this] { m_htmlOfLetters->setEnabled(!m_symbolEdit->document()->isEmpty()); });
 }
 
 void KeyboardWindow::buildKeys()
@@ -225,6 +230,8 @@ void KeyboardWindow::writeHtmlOfLetters()
                         .arg(LongestHtml));
         return;
     }
+    // Not written out of sight: a closed code pane opens to show it.
+    m_splitter->openLower();
     m_codeEdit->replaceAllCodes(html);
 }
 

@@ -21,6 +21,10 @@ public:
 
     Splitter(QWidget *above, QWidget *below, QWidget *parent = nullptr);
 
+    // A closed pane below opens again, as tall as it was when it was
+    // closed; an open one stays as it is.
+    void openLower();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -48,4 +52,5 @@ private:
     QPointer<QRubberBand> m_line;
     int m_grabOffset = 0;
     int m_height = -1; // what the pane below gets on release; -1 when not dragging
+    int m_heightBeforeClosing = 0;
 };
