@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRubberBand>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTextEdit>
 
@@ -168,6 +169,7 @@ private slots:
     void splitterDrag_data();
     void splitterDrag();
     void splitterReopens();
+    void splitterLeavesOneWholeLine();
     void splitterLineAndEscape();
     void splitterDragEndsWithWindowSwitch();
     void htmlCommandOpensTheCodePane_data();
@@ -413,8 +415,6 @@ void TestWindow::splitterDrag_data()
     QTest::addColumn<int>("dy");
     QTest::addColumn<int>("codeHeight"); // 0: shut
     QTest::newRow("up a little") << -40 << 129;
-    QTest::newRow("up to the limit") << -65 << 154;
-    QTest::newRow("up past the limit") << -300 << 154;
     QTest::newRow("down a little") << 20 << 69;
     QTest::newRow("down to the minimum") << 59 << 30;
     QTest::newRow("down past the minimum") << 60 << 0;
@@ -459,6 +459,44 @@ void TestWindow::splitterReopens()
     QCOMPARE(codes()->toPlainText(), code(1));
 }
 
+// Dragged up as far as it goes, the bar leaves the symbol pane one whole
+// line: the marks that reach highest and lowest of all keys show as in a
+// tall pane, with no scroll bar, and there is no room for a second line.
+void TestWindow::splitterLeavesOneWholeLine()
+{
+    const QFontMetricsF metrics(symbols()->font());
+    int highest = 1;
+    int lowest = 1;
+    for (const ExpectedKey &k : ExpectedKey::all()) {
+        if (!k.visible)
+            continue;
+        const QRectF ink = metrics.tightBoundingRect(k.caption);
+        if (ink.top() < metrics.tightBoundingRect(caption(highest)).top())
+            highest = k.number;
+        if (ink.bottom() > metrics.tightBoundingRect(caption(lowest)).bottom())
+            lowest = k.number;
+    }
+    click(highest);
+    click(lowest);
+    QTest::keyClicks(symbols(), u"gjy"_s);
+    // Without the focus, so that no blinking caret tells the pictures apart.
+    codes()->setFocus();
+    const QImage tall = symbols()->viewport()->grab().toImage();
+
+    dragBar(-300);
+    const int smallest = symbols()->height();
+    QVERIFY(smallest < 95);
+    QCOMPARE(codes()->height(), 187 - 3 - smallest);
+    dragBar(-100);
+    QCOMPARE(symbols()->height(), smallest);
+    QCOMPARE(bar()->y(), smallest);
+
+    QVERIFY(!symbols()->verticalScrollBar()->isVisible());
+    const QImage small = symbols()->viewport()->grab().toImage();
+    QCOMPARE(small, tall.copy(small.rect()));
+    QVERIFY2(small.height() < 2 * metrics.lineSpacing(), qPrintable(QString::number(small.height())));
+}
+
 void TestWindow::splitterLineAndEscape()
 {
     QWidget *b = bar();
@@ -476,7 +514,8 @@ void TestWindow::splitterLineAndEscape()
     QVERIFY(line);
     QCOMPARE(line->geometry(), QRect(0, 45, 672, 3));
     QTest::mouseMove(b, start + QPoint(0, -500));
-    QCOMPARE(line->geometry(), QRect(0, 30, 672, 3));
+    // It stops where the symbol pane reaches its smallest height.
+    QCOMPARE(line->geometry(), QRect(0, symbols()->minimumHeight(), 672, 3));
 
     // Esc reaches the bar though the focus is in a pane.
     QCOMPARE(QApplication::focusWidget(), symbols());

@@ -12,12 +12,15 @@
 #include "symboledit.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QVBoxLayout>
+#include <QtMath>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -65,6 +68,16 @@ void showSelectionWhenUnfocused(QWidget *pane, const QPalette &from)
     pane->setPalette(palette);
 }
 
+// The symbol pane's smallest height: one whole line of its face, from
+// the top of its tallest letters to the bottom of its descenders and
+// cedillas, inside the document's margins and the pane's frame, so that
+// the line is neither cut off nor scrolled. Never less than any pane's.
+int smallestSymbolPane(const QTextEdit &pane)
+{
+    const qreal line = QFontMetricsF(pane.font()).height() + 2 * pane.document()->documentMargin();
+    return std::max(Splitter::MinimumPane, qCeil(line) + 2 * pane.frameWidth());
+}
+
 QPoint keyPosition(const Keyboard::Key &key)
 {
     const int gap = key.column >= VowelColumn ? VowelGap : 0;
@@ -91,7 +104,7 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
 
     m_symbolEdit->setObjectName(QStringLiteral("symbolEdit"));
     m_symbolEdit->setFont(Fonts::symbolFont());
-    m_symbolEdit->setMinimumHeight(Splitter::MinimumPane);
+    m_symbolEdit->setMinimumHeight(smallestSymbolPane(*m_symbolEdit));
     //: What a screen reader calls the pane the keys type their letters into.
     m_symbolEdit->setAccessibleName(tr("Symbol pane"));
 

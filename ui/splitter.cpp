@@ -28,7 +28,7 @@ int Splitter::clampedHeight(int y) const
     const int lower = bottom - (y + Thickness);
     if (lower < MinimumPane)
         return 0;
-    return std::min(lower, bottom - top - Thickness - MinimumPane);
+    return std::min(lower, bottom - top - Thickness - std::max(MinimumPane, m_above->minimumHeight()));
 }
 
 int Splitter::lowerHeight() const

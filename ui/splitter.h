@@ -9,7 +9,8 @@ class QRubberBand;
 
 // The bar between the two panes. Dragging it sets the height of the pane
 // below, which never gets smaller than a line or two unless it is closed
-// altogether; the pane above keeps at least as much and takes what is left.
+// altogether; the pane above keeps at least as much, or its own minimum
+// height where that is more, and takes what is left.
 // While the mouse is held a line shows where the bar will go; the panes
 // only move on release, and Esc calls the drag off.
 class Splitter : public QWidget
