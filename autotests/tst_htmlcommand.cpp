@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QKeySequence Shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_H);
@@ -337,10 +339,10 @@ void TestHtmlCommand::offWhileThereIsNothingToWrite()
 {
     SymbolEdit *symbols = m_shown->symbols();
     CodeEdit *codes = m_shown->codes();
-    auto *action = m_shown->window().findChild<QAction *>(u"htmlOfLetters"_qs);
+    auto *action = m_shown->window().findChild<QAction *>(u"htmlOfLetters"_s);
     QVERIFY(action);
     codes->setFocus();
-    type(codes, u"mine"_qs);
+    type(codes, u"mine"_s);
     for (QAbstractScrollArea *pane : {static_cast<QAbstractScrollArea *>(symbols), static_cast<QAbstractScrollArea *>(codes)}) {
         QPointer<QMenu> menu = openMenu(pane);
         QVERIFY(menu);
@@ -352,10 +354,10 @@ void TestHtmlCommand::offWhileThereIsNothingToWrite()
         QVERIFY(activateAgain(codes));
     }
     pressShortcut();
-    QCOMPARE(m_shown->codeText(), u"mine"_qs);
+    QCOMPARE(m_shown->codeText(), u"mine"_s);
 
     symbols->setFocus();
-    type(symbols, u"a"_qs);
+    type(symbols, u"a"_s);
     QVERIFY(action->isEnabled());
     QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_shown->symbolText(), QString());
@@ -365,11 +367,11 @@ void TestHtmlCommand::offWhileThereIsNothingToWrite()
     QTest::keyClick(symbols, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(symbols, Qt::Key_Delete);
     QVERIFY(!action->isEnabled());
-    QGuiApplication::clipboard()->setText(u"b"_qs);
+    QGuiApplication::clipboard()->setText(u"b"_s);
     QTest::keyClick(symbols, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(action->isEnabled());
     pressShortcut();
-    QCOMPARE(m_shown->codeText(), u"b"_qs);
+    QCOMPARE(m_shown->codeText(), u"b"_s);
     QTest::keyClick(symbols, Qt::Key_Backspace);
     QVERIFY(!action->isEnabled());
     m_shown->click(1);
