@@ -68,10 +68,10 @@ void showSelectionWhenUnfocused(QWidget *pane, const QPalette &from)
     pane->setPalette(palette);
 }
 
-// The symbol pane's smallest height: one whole line of its face, from
-// the top of its tallest letters to the bottom of its descenders and
-// cedillas, inside the document's margins and the pane's frame, so that
-// the line is neither cut off nor scrolled. Never less than any pane's.
+// The symbol pane's smallest height: one whole line of its face, whose
+// ascent and descent hold the marks above and the descenders and cedillas
+// below, inside the document's margins and the pane's frame, so that the
+// line is neither cut off nor scrolled. Never less than any pane's.
 int smallestSymbolPane(const QTextEdit &pane)
 {
     const qreal line = QFontMetricsF(pane.font()).height() + 2 * pane.document()->documentMargin();
@@ -164,8 +164,8 @@ void KeyboardWindow::addHtmlCommand()
     m_symbolEdit->addAction(m_htmlOfLetters);
     m_codeEdit->addAction(m_htmlOfLetters);
     connect(m_htmlOfLetters, &QAction::triggered, this, &KeyboardWindow::writeHtmlOfLetters);
-    // The menus say what the command will write, as the code pane's menu
-    // is far from the symbol pane's selection.
+    // The menus say what the command will write: all the text, or the
+    // selection.
     connect(m_symbolEdit, &QTextEdit::copyAvailable, this, [this](bool selection) {
         m_htmlOfLetters->setText(selection ? tr("HTML of the selected letters") : tr("HTML of all the letters"));
     });

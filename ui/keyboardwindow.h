@@ -54,6 +54,7 @@ private:
     // The code pane's whole text becomes the HTML of the symbol pane's
     // selection, or of its whole text if nothing is selected, as one undo
     // step of the code pane. Line breaks of either kind become line feeds.
+    // A closed code pane opens again to show it.
     void writeHtmlOfLetters();
 
     void showRefusal(const QString &reason);

@@ -32,8 +32,8 @@ signals:
     void moveRequested(const Keyboard::Key &from, Keyboard::Direction direction);
     // Esc on the focused key: the user is done with the keys.
     void escapePressed();
-    // A character other than a space, Backspace or Delete typed on the
-    // focused key: meant for the text, where typing goes.
+    // Typing on the focused key, meant for the text: a character (a space
+    // presses the key instead), Backspace or Delete.
     void typed(const QKeyEvent &event);
 
 protected:
