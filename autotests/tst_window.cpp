@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window as its user drives it: where everything is, where the focus
-// goes, the bar between the panes, undo, copying, and errors.
+// goes, the bar between the panes, selections, undo, copying, and errors.
 
 #include "expectedkey.h"
 #include "fonts.h"
