@@ -28,6 +28,8 @@ start_desktop
 # code and place in the key panel, in key order.
 captions=
 codes=
+first_caption=
+first_code=
 places=()
 last_caption=
 last_code=
@@ -38,6 +40,8 @@ while IFS=$'\t' read -r number _ _ x y visible caption code; do
     for cp in $caption; do last_caption+=$(printf "\\U${cp#U+}"); done
     caption_of[$number]=$last_caption
     last_code=$code
+    first_caption=${first_caption:-$last_caption}
+    first_code=${first_code:-$code}
     captions+=$last_caption
     codes+=$code
     places+=("$x $y")
@@ -200,6 +204,24 @@ copy_all
 copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
 check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;<br>"$'\n'"y" "$copied_codes"
 check "HTML of All Text decodes to them" "$captions, <b> & \"x\""$'\n'"y" "$(decode_html <<<"$copied_codes")"
+
+# Typing on the focused first key goes to the end of the symbol text, where
+# the caret is; the focus stays on the key, so that Space then presses it.
+xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+xdotool key --clearmodifiers ctrl+End Tab
+xdotool type --delay 20 'qz'
+xdotool key --clearmodifiers BackSpace
+xdotool type --delay 20 'w'
+xdotool key --clearmodifiers space
+xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+check_copied "typed on a focused key" "$captions, <b> & \"x\""$'\n'"yqw$first_caption"
+
+# Ctrl+Shift+H with the code pane dragged shut opens it again.
+xdotool mousemove $((cx + 300)) $((cy + 96)) mousedown 1 sleep 0.1 \
+    mousemove $((cx + 300)) $((cy + 200)) sleep 0.1 mousemove $((cx + 300)) $((cy + 300)) sleep 0.1 mouseup 1
+xdotool key --clearmodifiers ctrl+shift+h
+xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+check_copied "Ctrl+Shift+H opens the shut code pane" "$codes, &lt;b&gt; &amp; &quot;x&quot;<br>"$'\n'"yqw$first_code"
 close
 
 # --- Every key typed on the computer's keyboard: its sequence, after a

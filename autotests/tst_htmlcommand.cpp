@@ -11,6 +11,7 @@
 #include "shownwindow.h"
 #include "widgettest.h"
 
+#include <QClipboard>
 #include <QMenu>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -19,6 +20,8 @@
 #include <QTextDocumentFragment>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -80,6 +83,7 @@ private Q_SLOTS:
     void selectionOnly();
     void decodesToTheLetters();
     void tooLongForTheCodePane();
+    void offWhileThereIsNothingToWrite();
     void codePaneScrollsWhenFull();
 
 private:
@@ -253,8 +257,8 @@ void TestHtmlCommand::selectionOnly()
     cursor.setPosition(5, QTextCursor::KeepAnchor);
     symbols->setTextCursor(cursor);
 
-    // Unfocused, the symbol pane hides its selection: the code pane's menu
-    // says what the command will take.
+    // The code pane's menu says what the command will take from the
+    // unfocused symbol pane.
     m_shown->codes()->setFocus();
     QPointer<QMenu> menu = openMenu(m_shown->codes());
     QVERIFY(menu);
@@ -337,6 +341,59 @@ void TestHtmlCommand::tooLongForTheCodePane()
     pressShortcut();
     QCOMPARE(closer.boxes().size(), 1);
     QCOMPARE(m_shown->codeText(), u"&#267;&#700;"_qs.repeated(500));
+}
+
+// With no text in the symbol pane there is nothing to write: the command
+// is grey in both menus and its shortcut leaves the codes alone, until the
+// pane holds text again, however it came.
+void TestHtmlCommand::offWhileThereIsNothingToWrite()
+{
+    SymbolEdit *symbols = m_shown->symbols();
+    CodeEdit *codes = m_shown->codes();
+    auto *action = m_shown->window().findChild<QAction *>(u"htmlOfLetters"_s);
+    QVERIFY(action);
+    codes->setFocus();
+    type(codes, u"mine"_s);
+    for (QAbstractScrollArea *pane : {static_cast<QAbstractScrollArea *>(symbols), static_cast<QAbstractScrollArea *>(codes)}) {
+        QPointer<QMenu> menu = openMenu(pane);
+        QVERIFY(menu);
+        QAction *entry = command(menu);
+        QVERIFY(entry);
+        QVERIFY2(!entry->isEnabled(), qPrintable(pane->objectName()));
+        menu->close();
+        QTRY_VERIFY(!menu);
+        QVERIFY(activateAgain(codes));
+    }
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), u"mine"_s);
+
+    symbols->setFocus();
+    type(symbols, u"a"_s);
+    QVERIFY(action->isEnabled());
+    QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_shown->symbolText(), QString());
+    QVERIFY(!action->isEnabled());
+    QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(action->isEnabled());
+    QTest::keyClick(symbols, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(symbols, Qt::Key_Delete);
+    QVERIFY(!action->isEnabled());
+    QGuiApplication::clipboard()->setText(u"b"_s);
+    QTest::keyClick(symbols, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(action->isEnabled());
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), u"b"_s);
+    QTest::keyClick(symbols, Qt::Key_Backspace);
+    QVERIFY(!action->isEnabled());
+    m_shown->click(1);
+    QVERIFY(action->isEnabled());
+
+    // Opened with text, its menu offers it again.
+    QPointer<QMenu> menu = openMenu(codes);
+    QVERIFY(menu);
+    QVERIFY(command(menu)->isEnabled());
+    menu->close();
+    QTRY_VERIFY(!menu);
 }
 
 void TestHtmlCommand::codePaneScrollsWhenFull()

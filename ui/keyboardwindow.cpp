@@ -12,10 +12,17 @@
 #include "symboledit.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -37,19 +44,38 @@ constexpr QPoint DesignedPosition{94, 201};
 // (bench_html's HtmlCommandOneParagraph).
 constexpr qsizetype LongestHtml = 4'000'000;
 
-// A pane that loses the focus keeps its selection, since a key click
-// still replaces it, but stops showing it: with the focus elsewhere a
-// highlight would suggest the wrong pane. The text control paints the
-// selection from the Inactive group while unfocused, and a highlight with no
-// brush at all makes it draw the selected text in its own colours. Only a
-// background colour of the text's own (from pasted rich text) stays
-// hidden until the selection goes.
-void hideSelectionWhenUnfocused(QWidget *pane)
+// A pane that loses the focus keeps its selection, which a key press or
+// the HTML command still acts on, so it keeps showing it, also while the
+// pane's own menu is open. Qt paints an unfocused selection from the
+// Inactive group, which platforms fill unhelpfully: without a platform
+// theme it equals the focused pane's highlight, and Windows gives #f5f5f5
+// on white, which shows nothing. Half way from the base to the highlight
+// shows on light and dark palettes alike and tells the panes apart; the
+// selected letters take whichever text colour stands out more on it.
+void showSelectionWhenUnfocused(QWidget *pane, const QPalette &from)
 {
+    const QColor base = from.color(QPalette::Active, QPalette::Base);
+    const QColor highlight = from.color(QPalette::Active, QPalette::Highlight);
+    const QColor inactive((base.red() + highlight.red()) / 2, (base.green() + highlight.green()) / 2,
+                          (base.blue() + highlight.blue()) / 2);
+    const auto distance = [&inactive](QColor text) { return std::abs(qGray(text.rgb()) - qGray(inactive.rgb())); };
+    const QColor plain = from.color(QPalette::Active, QPalette::Text);
+    const QColor highlighted = from.color(QPalette::Active, QPalette::HighlightedText);
     QPalette palette = pane->palette();
-    palette.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::NoBrush);
-    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, inactive);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     distance(plain) >= distance(highlighted) ? plain : highlighted);
     pane->setPalette(palette);
+}
+
+// The symbol pane's smallest height: one whole line of its face, whose
+// ascent and descent hold the marks above and the descenders and cedillas
+// below, inside the document's margins and the pane's frame, so that the
+// line is neither cut off nor scrolled. Never less than any pane's.
+int smallestSymbolPane(const QTextEdit &pane)
+{
+    const qreal line = QFontMetricsF(pane.font()).height() + 2 * pane.document()->documentMargin();
+    return std::max(Splitter::MinimumPane, qCeil(line) + 2 * pane.frameWidth());
 }
 
 QPoint keyPosition(const Keyboard::Key &key)
@@ -79,10 +105,9 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
 
     m_symbolEdit->setObjectName(QStringLiteral("symbolEdit"));
     m_symbolEdit->setFont(Fonts::symbolFont());
-    m_symbolEdit->setMinimumHeight(Splitter::MinimumPane);
+    m_symbolEdit->setMinimumHeight(smallestSymbolPane(*m_symbolEdit));
     //: What a screen reader calls the pane the keys type their letters into.
     m_symbolEdit->setAccessibleName(tr("Symbol pane"));
-    hideSelectionWhenUnfocused(m_symbolEdit);
 
     m_splitter->setObjectName(QStringLiteral("splitter"));
 
@@ -90,7 +115,6 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     m_codeEdit->setFixedHeight(CodePaneHeight);
     //: What a screen reader calls the pane that collects the keys' HTML.
     m_codeEdit->setAccessibleName(tr("Code pane"));
-    hideSelectionWhenUnfocused(m_codeEdit);
 
     m_keyPanel->setObjectName(QStringLiteral("keyPanel"));
     m_keyPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -108,12 +132,28 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     layout->addWidget(m_codeEdit);
     layout->addWidget(m_keyPanel);
 
+    showSelectionsWhenUnfocused();
     buildKeys();
     addHtmlCommand();
     addMarksCommand();
     connect(m_symbolEdit, &SymbolEdit::refused, this, &KeyboardWindow::showRefusal);
     connect(m_codeEdit, &CodeEdit::refused, this, &KeyboardWindow::showRefusal);
     m_symbolEdit->setFocus();
+}
+
+void KeyboardWindow::showSelectionsWhenUnfocused()
+{
+    showSelectionWhenUnfocused(m_symbolEdit, palette());
+    showSelectionWhenUnfocused(m_codeEdit, palette());
+}
+
+void KeyboardWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A new desktop palette, such as a switch to a dark one, brings new
+    // colours to take the unfocused selections' from.
+    if (event->type() == QEvent::PaletteChange)
+        showSelectionsWhenUnfocused();
 }
 
 void KeyboardWindow::addHtmlCommand()
@@ -126,12 +166,16 @@ void KeyboardWindow::addHtmlCommand()
     m_symbolEdit->addAction(m_htmlOfLetters);
     m_codeEdit->addAction(m_htmlOfLetters);
     connect(m_htmlOfLetters, &QAction::triggered, this, &KeyboardWindow::writeHtmlOfLetters);
-    // The menus say what the command will write: with the selection hidden
-    // while the symbol pane is unfocused, the code pane's menu is the only
-    // sign of it.
+    // The menus say what the command will write: all the text, or the
+    // selection.
     connect(m_symbolEdit, &QTextEdit::copyAvailable, this, [this](bool selection) {
         m_htmlOfLetters->setText(selection ? tr("HTML of Selected Text") : tr("HTML of All Text"));
     });
+    // An empty symbol pane has nothing to write; the command would only
+    // empty the code pane.
+    m_htmlOfLetters->setEnabled(false);
+    connect(m_symbolEdit, &QTextEdit::textChanged, this,
+            [this] { m_htmlOfLetters->setEnabled(!m_symbolEdit->document()->isEmpty()); });
 }
 
 void KeyboardWindow::addMarksCommand()
@@ -160,6 +204,7 @@ void KeyboardWindow::buildKeys()
         connect(button, &KeyButton::triggered, this, &KeyboardWindow::pressKey);
         connect(button, &KeyButton::moveRequested, this, &KeyboardWindow::moveAmongKeys);
         connect(button, &KeyButton::escapePressed, this, &KeyboardWindow::leaveKeys);
+        connect(button, &KeyButton::typed, this, &KeyboardWindow::typeIntoSymbols);
         if (key.visible) {
             setTabOrder(previous, button);
             previous = button;
@@ -189,6 +234,14 @@ void KeyboardWindow::leaveKeys()
     m_symbolEdit->moveCursor(QTextCursor::End);
 }
 
+void KeyboardWindow::typeIntoSymbols(const QKeyEvent &typed)
+{
+    // Handed over as the key press it was rather than as text, so that
+    // whatever the pane makes of typing holds here too.
+    const std::unique_ptr<QKeyEvent> press(typed.clone());
+    QCoreApplication::sendEvent(m_symbolEdit, press.get());
+}
+
 void KeyboardWindow::writeHtmlOfLetters()
 {
     QTextCursor letters = m_symbolEdit->textCursor();
@@ -207,6 +260,8 @@ void KeyboardWindow::writeHtmlOfLetters()
                         .arg(LongestHtml));
         return;
     }
+    // Not written out of sight: a closed code pane opens to show it.
+    m_splitter->openLower();
     m_codeEdit->replaceAllCodes(html);
 }
 

@@ -13,6 +13,7 @@ class CodeEdit;
 class KeyButton;
 class QAction;
 class QFrame;
+class QKeyEvent;
 class Splitter;
 class SymbolEdit;
 
@@ -27,7 +28,11 @@ class KeyboardWindow : public QWidget
 public:
     explicit KeyboardWindow(QWidget *parent = nullptr);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void showSelectionsWhenUnfocused();
     void buildKeys();
     void addHtmlCommand();
     // Ctrl+Shift+M, in both panes' menus: marks typed after letters, on
@@ -44,10 +49,15 @@ private:
     // The focus goes to the key that lies `direction` of `from`.
     void moveAmongKeys(const Keyboard::Key &from, Keyboard::Direction direction);
     void leaveKeys();
+    // What is typed on a focused key goes to the symbol pane as typing
+    // there would, at its caret or over its selection; the focus stays on
+    // the key.
+    void typeIntoSymbols(const QKeyEvent &typed);
 
     // The code pane's whole text becomes the HTML of the symbol pane's
     // selection, or of its whole text if nothing is selected, as one undo
     // step of the code pane. Line breaks of either kind become line feeds.
+    // A closed code pane opens again to show it.
     void writeHtmlOfLetters();
 
     void showRefusal(const QString &reason);

@@ -43,6 +43,31 @@ std::optional<Keyboard::Direction> gridDirection(int key)
     }
 }
 
+// Whether the press types, as Qt's own text editors tell it: a character
+// of some kind, but not with Ctrl (and Shift), which makes a shortcut,
+// even where the system still gives the press a letter; AltGr, which
+// Windows reports as Ctrl and Alt, still types. A space presses the key
+// instead.
+bool isTyping(const QKeyEvent &event)
+{
+    // Backspace deletes with Shift held too, as in the text.
+    if ((event.key() == Qt::Key_Backspace && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        || event.matches(QKeySequence::Delete))
+        return true;
+    const QString text = event.text();
+    if (text.isEmpty() || event.key() == Qt::Key_Space)
+        return false;
+    const QChar first = text.front();
+    // Joiners and direction marks, which Windows types with Ctrl+Shift.
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+        || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
 } // namespace
 
 KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
@@ -162,6 +187,10 @@ void KeyButton::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Escape) {
         emit escapePressed();
+        return;
+    }
+    if (isTyping(*event)) {
+        emit typed(*event);
         return;
     }
     QAbstractButton::keyPressEvent(event);

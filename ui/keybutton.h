@@ -32,6 +32,9 @@ signals:
     void moveRequested(const Keyboard::Key &from, Keyboard::Direction direction);
     // Esc on the focused key: the user is done with the keys.
     void escapePressed();
+    // Typing on the focused key, meant for the text: a character (a space
+    // presses the key instead), Backspace or Delete.
+    void typed(const QKeyEvent &event);
 
 protected:
     bool event(QEvent *event) override;
