@@ -22,11 +22,8 @@ MarkTyping::MarkTyping(QTextEdit *pane)
     , m_pane(pane)
 {
     // Anything else done to the pane after a conversion keeps Backspace
-    // for itself.
-    connect(pane, &QTextEdit::cursorPositionChanged, this, [this] {
-        if (!m_converting)
-            disarm();
-    });
+    // for itself. The conversion moves the caret too, before it arms.
+    connect(pane, &QTextEdit::cursorPositionChanged, this, &MarkTyping::disarm);
 }
 
 void MarkTyping::setEnabled(bool enabled)
@@ -73,7 +70,6 @@ void MarkTyping::typed(const QString &typed)
     letter.setPosition(start + 1, QTextCursor::KeepAnchor);
     const QTextCharFormat format = letter.charFormat();
 
-    m_converting = true;
     closeUndoStep(*document);
     cursor.beginEditBlock();
     cursor.setPosition(start);
@@ -82,7 +78,6 @@ void MarkTyping::typed(const QString &typed)
     cursor.endEditBlock();
     closeUndoStep(*document);
     m_pane->setTextCursor(cursor);
-    m_converting = false;
 
     // A community mark that the letter settled is no conversion to give
     // back: Backspace takes the letter.

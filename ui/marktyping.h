@@ -37,7 +37,6 @@ private:
     // Right after a conversion that Backspace gives back: where the caret
     // was left, and the document's revision then.
     bool m_armed = false;
-    bool m_converting = false;
     int m_position = -1;
     int m_revision = -1;
 };
