@@ -25,7 +25,10 @@ CodeEdit::CodeEdit(QWidget *parent)
 
 void CodeEdit::insertCode(QStringView code)
 {
+    // Never over the selection: what is selected here was most likely
+    // selected to be copied, and the codes collect one after another.
     QTextCursor cursor = textCursor();
+    cursor.setPosition(cursor.selectionEnd());
     // An edit block of its own: Qt would otherwise merge adjacent inserts,
     // and one undo would take back several clicks at once.
     cursor.beginEditBlock();

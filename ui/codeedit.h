@@ -12,8 +12,9 @@ class CodeEdit : public QPlainTextEdit
 public:
     explicit CodeEdit(QWidget *parent = nullptr);
 
-    // What a key does here: the code replaces the selection, or goes in at
-    // the caret, as one undo step. The focus stays where it is.
+    // What a key does here: the code goes in at the caret, or after the
+    // selection, which goes, as one undo step; the caret ends after it.
+    // The focus stays where it is.
     void insertCode(QStringView code);
 
     // The whole text becomes `codes`, as one undo step, with the caret at

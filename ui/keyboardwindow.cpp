@@ -168,8 +168,8 @@ void KeyboardWindow::moveAmongKeys(const Keyboard::Key &from, Keyboard::Directio
 
 void KeyboardWindow::leaveKeys()
 {
+    // Back to the typing where it was: the caret has followed every key.
     m_symbolEdit->setFocus(Qt::OtherFocusReason);
-    m_symbolEdit->moveCursor(QTextCursor::End);
 }
 
 void KeyboardWindow::writeHtmlOfLetters()

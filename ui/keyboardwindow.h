@@ -32,11 +32,12 @@ private:
     void addHtmlCommand();
 
     // What a key types, whichever way it is pressed: the caption goes to
-    // the symbol pane's caret and the code to the code pane's, each pane
-    // takes it as one undo step, the whole symbol text takes the symbol
-    // face, and the symbol pane's caret ends after the last character. A
-    // click hands the focus to the symbol pane, ready for more typing;
-    // Space or Enter on a key keeps it on the key, ready for the next one.
+    // the symbol pane's caret, over its selection, and the code to the code
+    // pane's caret, after its selection; each pane takes it as one undo
+    // step, the whole symbol text takes the symbol face, and each caret
+    // ends after what went in. A click hands the focus to the symbol pane,
+    // ready for more typing; Space or Enter on a key keeps it on the key,
+    // ready for the next one.
     void pressKey(const Keyboard::Key &key, bool byMouse);
     // The focus goes to the key that lies `direction` of `from`.
     void moveAmongKeys(const Keyboard::Key &from, Keyboard::Direction direction);

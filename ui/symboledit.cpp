@@ -57,8 +57,6 @@ void SymbolEdit::typeCaption(QStringView caption)
 {
     QTextCursor cursor = textCursor();
     m_face->type(cursor, caption.toString());
-    // Placed once, since every placement scrolls and lays out.
-    cursor.movePosition(QTextCursor::End);
     setTextCursor(cursor);
 }
 
@@ -67,12 +65,15 @@ void SymbolEdit::keyPressEvent(QKeyEvent *event)
     // Qt's new line, typed where the caret's format differs from its
     // paragraph's, records the paragraph and its format as two undo steps:
     // one Ctrl+Z of the two would seem to do nothing. An edit block of our
-    // own makes the line one step, as it looks.
+    // own makes the line one step, as it looks. Qt scrolls to the caret
+    // before the block ends, when the new line is not laid out yet: the
+    // view would go to the top, so it scrolls again once the line is there.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QTextCursor step = textCursor();
         step.beginEditBlock();
         QTextEdit::keyPressEvent(event);
         step.endEditBlock();
+        ensureCursorVisible();
         return;
     }
     QTextEdit::keyPressEvent(event);

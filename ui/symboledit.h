@@ -18,9 +18,9 @@ public:
     explicit SymbolEdit(QWidget *parent = nullptr);
 
     // What a key does here, as one undo step: the caption replaces the
-    // selection, or goes in at the caret; the whole text takes the symbol
-    // face, its sizes, weights, styles and colours untouched; the caret
-    // ends after the last character.
+    // selection, or goes in at the caret, as typing does; the whole text
+    // takes the symbol face, its sizes, weights, styles and colours
+    // untouched; the caret ends after the caption, in view.
     void typeCaption(QStringView caption);
 
 signals:
