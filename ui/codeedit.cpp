@@ -5,6 +5,7 @@
 #include "longrunguard.h"
 #include "panecontextmenu.h"
 #include "pastedtext.h"
+#include "undorequests.h"
 #include "undostep.h"
 
 #include <QMimeData>
@@ -47,6 +48,12 @@ void CodeEdit::replaceAllCodes(const QString &codes)
     cursor.endEditBlock();
     closeUndoStep(*document());
     setTextCursor(cursor);
+}
+
+void CodeEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (!reportUndoKey(*this, *event))
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 void CodeEdit::contextMenuEvent(QContextMenuEvent *event)

@@ -24,8 +24,13 @@ public:
 signals:
     // A paste or a drop was not taken, and why, in words for the user.
     void refused(const QString &reason);
+    // Ctrl+Z, Ctrl+Shift+Z or the menu's Undo or Redo: the window decides
+    // what they take back or bring back.
+    void undoRequested();
+    void redoRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A paste or a drop is held to the symbol pane's limit.
     void insertFromMimeData(const QMimeData *source) override;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class CodeEdit;
 class KeyButton;
@@ -43,6 +44,24 @@ private:
     void moveAmongKeys(const Keyboard::Key &from, Keyboard::Direction direction);
     void leaveKeys();
 
+    // A key press is one mistake or one letter in both panes: while it is
+    // the last change of both, undo takes it back from both and redo
+    // brings it back to both, wherever they are asked for. Otherwise each
+    // pane's undo is its own, and a key's is the symbol pane's.
+    enum class Pane { Symbols, Codes };
+    void undo(Pane pane);
+    void redo(Pane pane);
+    // Both documents' undo counts, which tell the steps apart.
+    struct UndoCounts {
+        int symbols;
+        int codes;
+        bool operator==(const UndoCounts &) const = default;
+    };
+    UndoCounts undoCounts() const;
+    // Any change but a key press or its undo or redo: by hand, a paste, a
+    // command, one pane's own undo.
+    void forgetPresses();
+
     // The code pane's whole text becomes the HTML of the symbol pane's
     // selection, or of its whole text if nothing is selected, as one undo
     // step of the code pane. Line breaks of either kind become line feeds.
@@ -57,4 +76,11 @@ private:
     QAction *m_htmlOfLetters;
     // Key number - 1 to its button.
     std::array<KeyButton *, Keyboard::KeyCount> m_keys{};
+    // The undo counts just after each key press that both panes can still
+    // take back or bring back together, oldest first; the first
+    // m_pressesDone of them are done, the rest undone.
+    std::vector<UndoCounts> m_presses;
+    std::size_t m_pressesDone = 0;
+    // A key press, or its undo or redo in both panes, is under way.
+    bool m_editingBoth = false;
 };

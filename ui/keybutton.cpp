@@ -5,6 +5,7 @@
 #include "characternames.h"
 #include "keygrid.h"
 #include "keytable.h"
+#include "undorequests.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -157,6 +158,8 @@ void KeyButton::keyPressEvent(QKeyEvent *event)
         emit escapePressed();
         return;
     }
+    if (reportUndoKey(*this, *event))
+        return;
     QAbstractButton::keyPressEvent(event);
 }
 

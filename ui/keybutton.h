@@ -32,6 +32,10 @@ signals:
     void moveRequested(const Keyboard::Key &from, Keyboard::Direction direction);
     // Esc on the focused key: the user is done with the keys.
     void escapePressed();
+    // Ctrl+Z or Ctrl+Shift+Z on the focused key: the window decides what
+    // they take back or bring back.
+    void undoRequested();
+    void redoRequested();
 
 protected:
     bool event(QEvent *event) override;

@@ -8,6 +8,7 @@
 #include "panecontextmenu.h"
 #include "pastedtext.h"
 #include "symboldocument.h"
+#include "undorequests.h"
 
 #include <QKeyEvent>
 #include <QTextCharFormat>
@@ -62,6 +63,8 @@ void SymbolEdit::typeCaption(QStringView caption)
 
 void SymbolEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (reportUndoKey(*this, *event))
+        return;
     // Qt's new line, typed where the caret's format differs from its
     // paragraph's, records the paragraph and its format as two undo steps:
     // one Ctrl+Z of the two would seem to do nothing. An edit block of our
