@@ -9,6 +9,7 @@
 #include "widgettest.h"
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -63,6 +64,7 @@ private slots:
     void staysInView();
     void afterUndoAndRedo_data();
     void afterUndoAndRedo();
+    void afterUndoAndRedoBesideAnotherFace();
 };
 
 void TestCaret::staysInView_data()
@@ -185,6 +187,27 @@ void TestCaret::afterUndoAndRedo()
     type(area, u"!"_s);
     const QString text = pane == u"symbolEdit" ? w.symbolText() : w.codeText();
     QCOMPARE(text.mid(afterRedo, 1), u"!"_s);
+}
+
+// The face a key gives to pasted text right after the caret must not move
+// where undo and redo leave it.
+void TestCaret::afterUndoAndRedoBesideAnotherFace()
+{
+    ShownWindow w;
+    SymbolEdit *symbols = w.symbols();
+    w.click(44);
+    auto *pasted = new QMimeData;
+    pasted->setHtml(u"<span style=\"font-family:'DejaVu Serif'\">xy</span>"_s);
+    QGuiApplication::clipboard()->setMimeData(pasted);
+    QTest::keyClick(symbols, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(symbols, Qt::Key_Home);
+    QTest::keyClick(symbols, Qt::Key_Right);
+    w.click(77);
+    QCOMPARE(w.symbolText(), u"\u0163\u00E4xy"_s);
+    QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(symbols->textCursor().position(), 1);
+    QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(symbols->textCursor().position(), 2);
 }
 
 MORVADEL_TEST_MAIN(TestCaret)

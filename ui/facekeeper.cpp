@@ -11,6 +11,30 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+// A record of no change, kept in a typed step, that tells where undoing
+// and redoing the step leave the caret.
+class CaretRecord : public QAbstractUndoItem
+{
+public:
+    CaretRecord(std::optional<int> &landing, int afterUndo, int afterRedo)
+        : m_landing(landing)
+        , m_afterUndo(afterUndo)
+        , m_afterRedo(afterRedo)
+    {
+    }
+    void undo() override { m_landing = m_afterUndo; }
+    void redo() override { m_landing = m_afterRedo; }
+
+private:
+    std::optional<int> &m_landing;
+    const int m_afterUndo;
+    const int m_afterRedo;
+};
+
+} // namespace
+
 FaceKeeper::FaceKeeper(QTextDocument *document, const QString &face)
     : QObject(document)
     , m_document(document)
@@ -30,17 +54,20 @@ FaceKeeper::FaceKeeper(QTextDocument *document, const QString &face)
 
 void FaceKeeper::type(QTextCursor &cursor, const QString &text)
 {
-    // One undo step: undoing it puts the caret back where the step's first
-    // cursor was, where the user had it. Edit blocks belong to the document,
-    // so the face's own cursors join it.
+    // One undo step. Edit blocks belong to the document, so the face's own
+    // cursors join it.
     // As QTextCursor::insertText takes it: what the caret would type in,
     // read before the selection goes.
     QTextCharFormat format = cursor.charFormat();
     format.clearProperty(QTextFormat::ObjectType);
     format.merge(m_face);
     cursor.beginEditBlock();
+    // As after typing: undo leaves the caret after what it brings back,
+    // redo after the text.
+    const int start = cursor.selectionStart();
+    m_document->appendUndoItem(new CaretRecord(m_stepCaret, cursor.selectionEnd(),
+                                               start + static_cast<int>(text.size())));
     if (cursor.hasSelection()) {
-        const int start = cursor.selectionStart();
         const int removed = cursor.selectionEnd() - start;
         cursor.removeSelectedText();
         // Inside an edit block QTextDocument holds its change reports back
@@ -48,14 +75,28 @@ void FaceKeeper::type(QTextCursor &cursor, const QString &text)
         m_unfaced.change(start, removed, 0);
     }
     faceChanges();
-    // Typed last, so that redo, which leaves the caret where the step's
-    // last change ends, leaves it after the text.
     cursor.insertText(text, format);
     cursor.endEditBlock();
     // The block's changes are reported only now, as one span, all of it in
     // the face already.
     m_unfaced.clear();
     closeUndoStep(*m_document);
+}
+
+void FaceKeeper::undo(QTextCursor &cursor)
+{
+    m_stepCaret.reset();
+    m_document->undo(&cursor);
+    if (m_stepCaret)
+        cursor.setPosition(*m_stepCaret);
+}
+
+void FaceKeeper::redo(QTextCursor &cursor)
+{
+    m_stepCaret.reset();
+    m_document->redo(&cursor);
+    if (m_stepCaret)
+        cursor.setPosition(*m_stepCaret);
 }
 
 void FaceKeeper::faceChanges()

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTextCharFormat>
 
+#include <optional>
+
 class QTextCursor;
 class QTextDocument;
 
@@ -27,8 +29,16 @@ public:
 
     // Types `text` over the cursor's selection, in the face, and gives the
     // face to the rest of the document, as one undo step. The cursor ends
-    // after the text, where undo and redo leave the caret too.
+    // after the text.
     void type(QTextCursor &cursor, const QString &text);
+
+    // The document's undo and redo, leaving the cursor where they leave it
+    // after typing: undoing a step typed here puts it after what comes
+    // back, redoing it after the text. Qt places the caret by the step's
+    // first or last record, and a record of the face at the same place
+    // would move it on.
+    void undo(QTextCursor &cursor);
+    void redo(QTextCursor &cursor);
 
 private:
     void faceChanges();
@@ -39,4 +49,7 @@ private:
     const QString m_family;
     QTextCharFormat m_face;
     UnfacedRanges m_unfaced;
+    // Where the step just undone or redone wants the caret, if it was
+    // typed here.
+    std::optional<int> m_stepCaret;
 };

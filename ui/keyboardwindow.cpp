@@ -168,6 +168,7 @@ void KeyboardWindow::pressKey(const Keyboard::Key &key, bool byMouse)
 {
     if (byMouse)
         m_symbolEdit->setFocus(Qt::OtherFocusReason);
+    const UndoCounts before = undoCounts();
     {
         const QScopedValueRollback both(m_editingBoth, true);
         m_symbolEdit->typeCaption(key.caption);
@@ -175,13 +176,13 @@ void KeyboardWindow::pressKey(const Keyboard::Key &key, bool byMouse)
     }
     // As in each pane, a new step drops the ones undone.
     m_presses.resize(m_pressesDone);
-    m_presses.push_back(undoCounts());
+    m_presses.push_back({before, undoCounts()});
     ++m_pressesDone;
 }
 
 void KeyboardWindow::undo(Pane pane)
 {
-    if (m_pressesDone > 0 && undoCounts() == m_presses[m_pressesDone - 1]) {
+    if (m_pressesDone > 0 && undoCounts() == m_presses[m_pressesDone - 1].after) {
         const QScopedValueRollback both(m_editingBoth, true);
         m_symbolEdit->undo();
         m_codeEdit->undo();
@@ -193,8 +194,7 @@ void KeyboardWindow::undo(Pane pane)
 
 void KeyboardWindow::redo(Pane pane)
 {
-    const UndoCounts now = undoCounts();
-    if (m_pressesDone < m_presses.size() && m_presses[m_pressesDone] == UndoCounts{now.symbols + 1, now.codes + 1}) {
+    if (m_pressesDone < m_presses.size() && undoCounts() == m_presses[m_pressesDone].before) {
         const QScopedValueRollback both(m_editingBoth, true);
         m_symbolEdit->redo();
         m_codeEdit->redo();

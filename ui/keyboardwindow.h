@@ -51,13 +51,19 @@ private:
     enum class Pane { Symbols, Codes };
     void undo(Pane pane);
     void redo(Pane pane);
-    // Both documents' undo counts, which tell the steps apart.
+    // Both documents' undo counts, which tell the steps apart. Qt counts
+    // its own records, of which a step may hold several.
     struct UndoCounts {
         int symbols;
         int codes;
         bool operator==(const UndoCounts &) const = default;
     };
     UndoCounts undoCounts() const;
+    // Where one press leaves both undo stacks, and where it found them.
+    struct Press {
+        UndoCounts before;
+        UndoCounts after;
+    };
     // Any change but a key press or its undo or redo: by hand, a paste, a
     // command, one pane's own undo.
     void forgetPresses();
@@ -76,10 +82,10 @@ private:
     QAction *m_htmlOfLetters;
     // Key number - 1 to its button.
     std::array<KeyButton *, Keyboard::KeyCount> m_keys{};
-    // The undo counts just after each key press that both panes can still
-    // take back or bring back together, oldest first; the first
-    // m_pressesDone of them are done, the rest undone.
-    std::vector<UndoCounts> m_presses;
+    // The key presses that both panes can still take back or bring back
+    // together, oldest first; the first m_pressesDone of them are done,
+    // the rest undone.
+    std::vector<Press> m_presses;
     std::size_t m_pressesDone = 0;
     // A key press, or its undo or redo in both panes, is under way.
     bool m_editingBoth = false;

@@ -61,6 +61,20 @@ void SymbolEdit::typeCaption(QStringView caption)
     setTextCursor(cursor);
 }
 
+void SymbolEdit::undo()
+{
+    QTextCursor cursor = textCursor();
+    m_face->undo(cursor);
+    setTextCursor(cursor);
+}
+
+void SymbolEdit::redo()
+{
+    QTextCursor cursor = textCursor();
+    m_face->redo(cursor);
+    setTextCursor(cursor);
+}
+
 void SymbolEdit::keyPressEvent(QKeyEvent *event)
 {
     if (reportUndoKey(*this, *event))

@@ -23,6 +23,11 @@ public:
     // untouched; the caret ends after the caption, in view.
     void typeCaption(QStringView caption);
 
+    // QTextEdit's undo and redo, hidden: a key's step leaves the caret
+    // where typing's would (FaceKeeper::undo).
+    void undo();
+    void redo();
+
 signals:
     // A paste or a drop was not taken, and why, in words for the user.
     void refused(const QString &reason);
