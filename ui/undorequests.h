@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <utility>
+
 // Undo and redo, asked for in a pane or on a key, are reported rather than
 // done: a key press is a step in both panes, and only the window knows
 // whether the step to take back is one. `Widget` has the signals
@@ -31,9 +33,10 @@ bool reportUndoKey(Widget &widget, const QKeyEvent &event)
 template <class Pane>
 void reportUndoEntries(Pane &pane, QMenu &menu)
 {
-    const std::pair<QLatin1StringView, void (Pane::*)()> entries[] = {
-        {QLatin1StringView("edit-undo"), &Pane::undoRequested},
-        {QLatin1StringView("edit-redo"), &Pane::redoRequested},
+    using namespace Qt::StringLiterals;
+    const std::pair<QString, void (Pane::*)()> entries[] = {
+        {u"edit-undo"_s, &Pane::undoRequested},
+        {u"edit-redo"_s, &Pane::redoRequested},
     };
     for (const auto &[name, request] : entries) {
         QAction *own = menu.findChild<QAction *>(name);
