@@ -65,6 +65,7 @@ private slots:
     void afterUndoAndRedo_data();
     void afterUndoAndRedo();
     void afterUndoAndRedoBesideAnotherFace();
+    void afterUndoAndRedoOfANewLine();
 };
 
 void TestCaret::staysInView_data()
@@ -145,6 +146,7 @@ void TestCaret::afterUndoAndRedo_data()
     QTest::newRow("empty codes, three keys") << u"codeEdit"_s << true << u"kkk"_s << 12 << 18;
     QTest::newRow("symbols, keys then typing") << u"symbolEdit"_s << false << u"kktt"_s << 3 << 5;
     QTest::newRow("codes, keys then typing") << u"codeEdit"_s << false << u"kktt"_s << 13 << 15;
+
 }
 
 void TestCaret::afterUndoAndRedo()
@@ -208,6 +210,27 @@ void TestCaret::afterUndoAndRedoBesideAnotherFace()
     QCOMPARE(symbols->textCursor().position(), 1);
     QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(symbols->textCursor().position(), 2);
+}
+
+// A key over a line break leaves the caret in a format its paragraph does
+// not have, and Qt's new line then records the format too.
+void TestCaret::afterUndoAndRedoOfANewLine()
+{
+    ShownWindow w;
+    SymbolEdit *symbols = w.symbols();
+    symbols->setPlainText(u"ab\n\ncd"_s);
+    QTextCursor c = symbols->textCursor();
+    c.setPosition(2);
+    c.setPosition(3, QTextCursor::KeepAnchor);
+    symbols->setTextCursor(c);
+    w.click(44);
+    QTest::keyClick(symbols, Qt::Key_Return);
+    QTest::keyClick(symbols, Qt::Key_Return);
+    QCOMPARE(w.symbolText(), u"ab\u0163\n\n\ncd"_s);
+    QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(symbols->textCursor().position(), 4);
+    QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(symbols->textCursor().position(), 5);
 }
 
 MORVADEL_TEST_MAIN(TestCaret)

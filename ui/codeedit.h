@@ -13,8 +13,8 @@ public:
     explicit CodeEdit(QWidget *parent = nullptr);
 
     // What a key does here: the code goes in at the caret, or after the
-    // selection, which goes, as one undo step; the caret ends after it.
-    // The focus stays where it is.
+    // selection, whose codes stay but which is no longer selected, as one
+    // undo step; the caret ends after it. The focus stays where it is.
     void insertCode(QStringView code);
 
     // The whole text becomes `codes`, as one undo step, with the caret at

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "facekeeper.h"
 
+#include "stepcarets.h"
 #include "undostep.h"
 
 #include <QTextBlock>
@@ -11,34 +12,11 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// A record of no change, kept in a typed step, that tells where undoing
-// and redoing the step leave the caret.
-class CaretRecord : public QAbstractUndoItem
-{
-public:
-    CaretRecord(std::optional<int> &landing, int afterUndo, int afterRedo)
-        : m_landing(landing)
-        , m_afterUndo(afterUndo)
-        , m_afterRedo(afterRedo)
-    {
-    }
-    void undo() override { m_landing = m_afterUndo; }
-    void redo() override { m_landing = m_afterRedo; }
-
-private:
-    std::optional<int> &m_landing;
-    const int m_afterUndo;
-    const int m_afterRedo;
-};
-
-} // namespace
-
-FaceKeeper::FaceKeeper(QTextDocument *document, const QString &face)
+FaceKeeper::FaceKeeper(QTextDocument *document, const QString &face, StepCarets *carets)
     : QObject(document)
     , m_document(document)
     , m_family(face)
+    , m_carets(carets)
 {
     // Both properties: Qt still honours the older single family, pasted
     // rich text may carry either, and whichever was set last decides the
@@ -62,11 +40,9 @@ void FaceKeeper::type(QTextCursor &cursor, const QString &text)
     format.clearProperty(QTextFormat::ObjectType);
     format.merge(m_face);
     cursor.beginEditBlock();
-    // As after typing: undo leaves the caret after what it brings back,
-    // redo after the text.
     const int start = cursor.selectionStart();
-    m_document->appendUndoItem(new CaretRecord(m_stepCaret, cursor.selectionEnd(),
-                                               start + static_cast<int>(text.size())));
+    if (m_carets)
+        m_carets->record(cursor.selectionEnd(), start + static_cast<int>(text.size()));
     if (cursor.hasSelection()) {
         const int removed = cursor.selectionEnd() - start;
         cursor.removeSelectedText();
@@ -81,22 +57,6 @@ void FaceKeeper::type(QTextCursor &cursor, const QString &text)
     // the face already.
     m_unfaced.clear();
     closeUndoStep(*m_document);
-}
-
-void FaceKeeper::undo(QTextCursor &cursor)
-{
-    m_stepCaret.reset();
-    m_document->undo(&cursor);
-    if (m_stepCaret)
-        cursor.setPosition(*m_stepCaret);
-}
-
-void FaceKeeper::redo(QTextCursor &cursor)
-{
-    m_stepCaret.reset();
-    m_document->redo(&cursor);
-    if (m_stepCaret)
-        cursor.setPosition(*m_stepCaret);
 }
 
 void FaceKeeper::faceChanges()

@@ -7,10 +7,9 @@
 #include <QObject>
 #include <QTextCharFormat>
 
-#include <optional>
-
 class QTextCursor;
 class QTextDocument;
+class StepCarets;
 
 // Keeps a document's whole text in one face each time text is typed
 // through it, at the cost of what changed since the last time: whatever
@@ -22,7 +21,9 @@ class FaceKeeper : public QObject
     Q_OBJECT
 
 public:
-    FaceKeeper(QTextDocument *document, const QString &face);
+    // With `carets`, each step typed here records where undo and redo
+    // leave the caret.
+    FaceKeeper(QTextDocument *document, const QString &face, StepCarets *carets = nullptr);
 
     // The face as a format to merge: both family properties.
     const QTextCharFormat &face() const { return m_face; }
@@ -31,14 +32,6 @@ public:
     // face to the rest of the document, as one undo step. The cursor ends
     // after the text.
     void type(QTextCursor &cursor, const QString &text);
-
-    // The document's undo and redo, leaving the cursor where they leave it
-    // after typing: undoing a step typed here puts it after what comes
-    // back, redoing it after the text. Qt places the caret by the step's
-    // first or last record, and a record of the face at the same place
-    // would move it on.
-    void undo(QTextCursor &cursor);
-    void redo(QTextCursor &cursor);
 
 private:
     void faceChanges();
@@ -49,7 +42,5 @@ private:
     const QString m_family;
     QTextCharFormat m_face;
     UnfacedRanges m_unfaced;
-    // Where the step just undone or redone wants the caret, if it was
-    // typed here.
-    std::optional<int> m_stepCaret;
+    StepCarets *m_carets;
 };

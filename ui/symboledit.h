@@ -6,6 +6,7 @@
 
 class FaceKeeper;
 class QMimeData;
+class StepCarets;
 
 // The symbol pane: rich text, typed into by the keys and by the user. It
 // decides what input does here; the face of the text is kept beside the
@@ -23,8 +24,8 @@ public:
     // untouched; the caret ends after the caption, in view.
     void typeCaption(QStringView caption);
 
-    // QTextEdit's undo and redo, hidden: a key's step leaves the caret
-    // where typing's would (FaceKeeper::undo).
+    // QTextEdit's undo and redo, hidden: a key's step and a new line leave
+    // the caret where typing's would (StepCarets).
     void undo();
     void redo();
 
@@ -52,5 +53,6 @@ private:
     // both to where it is pasted.
     void takeOwnFormat();
 
+    StepCarets *m_carets;
     FaceKeeper *m_face;
 };
