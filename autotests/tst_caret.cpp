@@ -10,7 +10,6 @@
 
 #include <QClipboard>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
