@@ -179,16 +179,16 @@ check "code pane" "$codes" "$copied_codes"
 check "code pane decodes to the symbol text" "$captions" "$(decode_html <<<"$copied_codes")"
 
 # Undo and redo with the keys a user presses: the last click is one step
-# in each pane.
+# of both panes, taken back and brought back from either.
 xdotool key --clearmodifiers ctrl+z
 check_copied "code pane after Ctrl+Z" "${codes%"$last_code"}"
-xdotool key --clearmodifiers ctrl+shift+z
-check_copied "code pane after Ctrl+Shift+Z" "$codes"
 xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
-xdotool key --clearmodifiers ctrl+z
-check_copied "symbol pane after Ctrl+Z" "${captions%"$last_caption"}"
+check_copied "symbol pane after Ctrl+Z in the code pane" "${captions%"$last_caption"}"
 xdotool key --clearmodifiers ctrl+shift+z
 check_copied "symbol pane after Ctrl+Shift+Z" "$captions"
+xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+check_copied "code pane after Ctrl+Shift+Z in the symbol pane" "$codes"
+xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
 
 # Typed letters, markup and a new line, then Ctrl+Shift+H: the code pane
 # becomes the HTML of everything in the symbol pane, the keys' letters as
@@ -252,6 +252,57 @@ check_copied "Backspace after c' gives back c'" "$wanted c'"
 xdotool key --clearmodifiers ctrl+End ctrl+shift+m
 xdotool type --delay 20 " a/"
 check_copied "Ctrl+Shift+M turns marks after letters off" "$wanted c' a/"
+close
+
+# --- Writing in the middle of a word, copying the codes, undoing a click
+# and writing more lines than the pane shows, in a fresh window.
+start
+read -r cx cy < <(client_origin)
+# Key N where it shows, clicked as a hand clicks it.
+click_key() {
+    local x y
+    read -r x y <<<"${places[$1 - 1]}"
+    xdotool mousemove $((cx + x + 15)) $((cy + panel_y + y + 15)) mousedown 1 mouseup 1 sleep 0.05
+}
+symbol_pane() { xdotool mousemove $((cx + 300)) $((cy + 50)) click 1; }
+code_pane() { xdotool mousemove $((cx + 300)) $((cy + 140)) click 1; }
+
+# Each letter goes where the one before it ended.
+symbol_pane
+xdotool type --delay 20 abc
+xdotool key --clearmodifiers Home Right
+click_key 44
+click_key 77
+check_copied "two clicks in the middle of a word" "aţäbc"
+xdotool key --clearmodifiers End
+
+# The codes copied out of the code pane stay: the next code goes after them.
+code_pane
+check_copied "code pane before copying" "&#355;&auml;"
+click_key 1
+code_pane
+check_copied "a click after the codes were copied" "&#355;&auml;c"
+
+# One Ctrl+Z takes the click back from both panes.
+xdotool key --clearmodifiers ctrl+z
+check_copied "code pane after undoing a click" "&#355;&auml;"
+symbol_pane
+check_copied "symbol pane after undoing a click" "aţäbc"
+
+# The caret stays in sight after each new line: a click at the foot of the
+# pane lands on the last line, not on one the view jumped back to.
+copy_all
+lines=$(xclip -selection clipboard -o -t UTF8_STRING)
+xdotool key --clearmodifiers ctrl+End
+for i in 1 2 3 4 5 6 7 8; do
+    lines+=$'\n'"line$i"
+    xdotool key --clearmodifiers Return
+    xdotool type --delay 20 "line$i"
+done
+xdotool key --clearmodifiers Return
+xdotool mousemove $((cx + 300)) $((cy + 88)) click 1
+xdotool type --delay 20 X
+check_copied "typed at the foot of the pane after many lines" "$lines"$'\n'"X"
 close
 
 # --- -geometry moves the window, and does not resize it.

@@ -261,7 +261,7 @@ void HostilePaste::hostileInput()
     QCOMPARE(w.symbolText(), QString(pasted).insert(at, QStringLiteral(u"c\u02BC")));
     QCOMPARE(w.codeText(), codes + QStringLiteral("c&#700;"));
     QVERIFY(wholeTextInFace(*w.symbols()->document(), QStringLiteral("Lucida Sans Unicode")));
-    QCOMPARE(w.symbols()->textCursor().position(), w.symbols()->document()->characterCount() - 1);
+    QCOMPARE(w.symbols()->textCursor().position(), at + 2);
     QCOMPARE(w.window().focusWidget(), w.symbols());
 }
 

@@ -79,7 +79,7 @@ private Q_SLOTS:
     void arrows_data();
     void arrows();
     void randomWalkStaysOnVisibleKeys();
-    void escapeGoesToTheEndOfTheText();
+    void escapeGoesBackToTheCaret();
     void tabGoesOnFromTheFocusedKey();
     void clickStillHandsTheFocusToTheText_data();
     void clickStillHandsTheFocusToTheText();
@@ -126,8 +126,8 @@ void TestKeyboardOnly::pressTypesAsAClickAndKeepsTheFocus()
     // Enter and the press action animate the click.
     QTRY_COMPARE(w.codeText(), clicked.codes);
     QCOMPARE(QApplication::focusWidget(), key);
-    // The caret ends at the text's end although the pane has no focus.
-    QCOMPARE(w.symbols()->textCursor().position(), w.symbols()->document()->characterCount() - 1);
+    // The caret ends after the caption although the pane has no focus.
+    QCOMPARE(w.symbols()->textCursor().position(), 1 + tableKey(number).caption.size());
 
     const Outcome pressed = outcome(w);
     QCOMPARE(pressed.symbolHtml, clicked.symbolHtml);
@@ -215,21 +215,25 @@ void TestKeyboardOnly::randomWalkStaysOnVisibleKeys()
     QCOMPARE(w.symbolText(), QString());
 }
 
-void TestKeyboardOnly::escapeGoesToTheEndOfTheText()
+void TestKeyboardOnly::escapeGoesBackToTheCaret()
 {
+    // The caret follows the keys typed from the grid, in the middle of the
+    // text; Esc goes back to typing there.
     ShownWindow w;
     w.symbols()->setPlainText(u"abc\ndef"_s);
     QTextCursor c = w.symbols()->textCursor();
     c.setPosition(1);
-    c.setPosition(2, QTextCursor::KeepAnchor);
     w.symbols()->setTextCursor(c);
     w.key(40)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.key(40), Qt::Key_Space);
+    QTest::keyClick(w.key(40), Qt::Key_Space);
     QTest::keyClick(w.key(40), Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), w.symbols());
-    QCOMPARE(w.symbols()->textCursor().position(), 7);
+    QCOMPARE(w.symbols()->textCursor().position(), 3);
     QVERIFY(!w.symbols()->textCursor().hasSelection());
-    QCOMPARE(w.symbolText(), u"abc\ndef"_s);
-    QCOMPARE(w.codeText(), QString());
+    type(w.symbols(), u"x"_s);
+    QCOMPARE(w.symbolText(), u"addxbc\ndef"_s);
+    QCOMPARE(w.codeText(), u"dd"_s);
 }
 
 void TestKeyboardOnly::tabGoesOnFromTheFocusedKey()

@@ -23,12 +23,13 @@ private Q_SLOTS:
     void press_data();
     void press();
     void clicksFollowEachOther();
+    void clicksInTheMiddleFollowEachOther();
 };
 
 void TestKeyPress::press_data()
 {
     // Each pane's text before the click, where its selection is (anchor,
-    // caret), and the key clicked.
+    // caret), and the key clicked; each pane's text after it, and its caret.
     QTest::addColumn<QString>("symbols");
     QTest::addColumn<int>("anchor");
     QTest::addColumn<int>("caret");
@@ -37,25 +38,34 @@ void TestKeyPress::press_data()
     QTest::addColumn<int>("codeCaret");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("symbolsAfter");
+    QTest::addColumn<int>("caretAfter");
     QTest::addColumn<QString>("codesAfter");
+    QTest::addColumn<int>("codeCaretAfter");
 
     const QString ck = u"c\u02BC"_s;
-    QTest::newRow("empty panes") << QString() << 0 << 0 << QString() << 0 << 0 << 2 << ck << u"c&#700;"_s;
+    QTest::newRow("empty panes") << QString() << 0 << 0 << QString() << 0 << 0 << 2 << ck << 2 << u"c&#700;"_s
+                                 << 7;
     QTest::newRow("caret in the middle")
-        << u"abcd"_s << 2 << 2 << QString() << 0 << 0 << 2 << u"ab"_s + ck + u"cd"_s << u"c&#700;"_s;
-    QTest::newRow("selection replaced") << u"abcd"_s << 1 << 3 << QString() << 0 << 0 << 1 << u"acd"_s << u"c"_s;
+        << u"abcd"_s << 2 << 2 << QString() << 0 << 0 << 2 << u"ab"_s + ck + u"cd"_s << 4 << u"c&#700;"_s << 7;
+    QTest::newRow("selection replaced") << u"abcd"_s << 1 << 3 << QString() << 0 << 0 << 1 << u"acd"_s << 2
+                                        << u"c"_s << 1;
     QTest::newRow("selection made backwards")
-        << u"abcd"_s << 3 << 1 << QString() << 0 << 0 << 1 << u"acd"_s << u"c"_s;
-    QTest::newRow("whole text selected") << u"old"_s << 0 << 3 << QString() << 0 << 0 << 34 << u"h\u0327"_s
-                                         << u"h&#807;"_s;
-    QTest::newRow("code selection replaced") << QString() << 0 << 0 << u"<b>x</b>"_s << 3 << 4 << 4 << u"\u00E7"_s
-                                             << u"<b>&ccedil;</b>"_s;
+        << u"abcd"_s << 3 << 1 << QString() << 0 << 0 << 1 << u"acd"_s << 2 << u"c"_s << 1;
+    QTest::newRow("whole text selected") << u"old"_s << 0 << 3 << QString() << 0 << 0 << 34 << u"h\u0327"_s << 2
+                                         << u"h&#807;"_s << 7;
+    // The code pane's selection stays, unselected: the code goes after it.
+    QTest::newRow("code selection kept") << QString() << 0 << 0 << u"<b>x</b>"_s << 3 << 4 << 4 << u"\u00E7"_s << 1
+                                         << u"<b>x&ccedil;</b>"_s << 12;
+    QTest::newRow("code selection made backwards")
+        << QString() << 0 << 0 << u"<b>x</b>"_s << 4 << 3 << 4 << u"\u00E7"_s << 1 << u"<b>x&ccedil;</b>"_s << 12;
+    QTest::newRow("all the codes selected") << QString() << 0 << 0 << u"ab"_s << 0 << 2 << 1 << u"c"_s << 1
+                                            << u"abc"_s << 3;
     QTest::newRow("code caret in the middle")
-        << QString() << 0 << 0 << u"ab"_s << 1 << 1 << 104 << u"\u2019"_s << u"a\u2019b"_s;
-    QTest::newRow("three code points") << u"x"_s << 0 << 0 << QString() << 0 << 0 << 9 << u"c\u0327\u02BCx"_s
-                                       << u"c&#807;&#700;"_s;
+        << QString() << 0 << 0 << u"ab"_s << 1 << 1 << 104 << u"\u2019"_s << 1 << u"a\u2019b"_s << 2;
+    QTest::newRow("three code points") << u"x"_s << 0 << 0 << QString() << 0 << 0 << 9 << u"c\u0327\u02BCx"_s << 3
+                                       << u"c&#807;&#700;"_s << 13;
     QTest::newRow("over several lines") << u"one\ntwo"_s << 1 << 5 << QString() << 0 << 0 << 69 << u"o\u00CCwo"_s
-                                        << u"&Igrave;"_s;
+                                        << 2 << u"&Igrave;"_s << 8;
 }
 
 void TestKeyPress::press()
@@ -94,9 +104,12 @@ void TestKeyPress::press()
             QVERIFY2(inFace(it.fragment().charFormat(), Keyboard::SymbolFace.toString()),
                      qPrintable(it.fragment().text()));
     }
-    // Caret at the very end, nothing selected, focus back in the symbol pane.
-    QCOMPARE(w.symbols()->textCursor().position(), doc->characterCount() - 1);
+    // Each caret right after what went in, nothing selected, focus back in
+    // the symbol pane.
+    QTEST(w.symbols()->textCursor().position(), "caretAfter");
     QVERIFY(!w.symbols()->textCursor().hasSelection());
+    QTEST(w.codes()->textCursor().position(), "codeCaretAfter");
+    QVERIFY(!w.codes()->textCursor().hasSelection());
     QCOMPARE(QApplication::focusWidget(), w.symbols());
     // One undo step in each pane takes the click back whole, and nothing
     // before it.
@@ -124,6 +137,20 @@ void TestKeyPress::clicksFollowEachOther()
     }
     QCOMPARE(w.symbolText(), symbols);
     QCOMPARE(w.codeText(), codes);
+}
+
+void TestKeyPress::clicksInTheMiddleFollowEachOther()
+{
+    // Each letter goes after the one before, where the caret was put.
+    ShownWindow w;
+    type(w.symbols(), u"abc"_s);
+    QTest::keyClick(w.symbols(), Qt::Key_Home);
+    QTest::keyClick(w.symbols(), Qt::Key_Right);
+    w.click(44);
+    w.click(77);
+    QCOMPARE(w.symbolText(), u"a\u0163\u00E4bc"_s);
+    QCOMPARE(w.symbols()->textCursor().position(), 3);
+    QCOMPARE(w.codeText(), u"&#355;&auml;"_s);
 }
 
 MORVADEL_TEST_MAIN(TestKeyPress)

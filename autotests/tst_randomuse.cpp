@@ -21,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextFragment>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -30,41 +31,59 @@ const QString Face = QStringLiteral("Lucida Sans Unicode");
 
 // One pane as the user sees it: its text and its undo history. Qt joins
 // characters typed one after another into one step, so long as nothing
-// else was written in between; everything else is a step of its own.
+// else was written in between; everything else is a step of its own. Undo
+// leaves the caret after what it brings back, redo after what it writes.
+// A key press is a step of both panes, told by its number, until either
+// pane is changed otherwise.
 class PaneModel
 {
 public:
     QString text() const { return m_steps[m_at].text; }
 
-    void typed(int position, bool replacedSelection, const QString &typed, const QString &after)
+    // Typing `typed` at `start`, over `removed` characters.
+    void typed(int start, int removed, const QString &typed)
     {
         Step &top = m_steps[m_at];
-        const bool joins = !replacedSelection && m_at > 0 && top.typing && top.end == position
-            && top.written == m_written;
+        const bool joins = removed == 0 && m_at > 0 && top.typing && top.end == start && top.written == m_written;
+        const QString after = QString(text()).replace(start, removed, typed);
         m_written += typed.size();
+        const int end = start + static_cast<int>(typed.size());
         if (joins) {
             top.text = after;
-            top.end = position + static_cast<int>(typed.size());
+            top.end = end;
             top.written = m_written;
+            top.redoCaret = end;
         } else {
-            push({after, true, position + static_cast<int>(typed.size()), m_written});
+            push({after, true, end, m_written, start + removed, end, 0});
         }
     }
-    // A step that writes `written` new characters and cannot be joined.
-    void edited(const QString &after, qsizetype written)
+    // A step that writes `inserted` at `start`, over `removed` characters,
+    // and cannot be joined; `press` is the key press it is part of.
+    void edited(int start, int removed, const QString &inserted, int press = 0)
     {
-        m_written += written;
-        push({after, false, -1, m_written});
+        m_written += inserted.size();
+        push({QString(text()).replace(start, removed, inserted), false, -1, m_written, start + removed,
+              start + static_cast<int>(inserted.size()), press});
     }
-    void undo()
+    // Where each leaves the caret, if there was a step to take.
+    std::optional<int> undo()
     {
-        if (m_at > 0)
-            --m_at;
+        if (m_at == 0)
+            return std::nullopt;
+        return m_steps[m_at--].undoCaret;
     }
-    void redo()
+    std::optional<int> redo()
     {
-        if (m_at + 1 < m_steps.size())
-            ++m_at;
+        if (m_at + 1 >= m_steps.size())
+            return std::nullopt;
+        return m_steps[++m_at].redoCaret;
+    }
+    int lastPress() const { return m_steps[m_at].press; }
+    int nextPress() const { return m_at + 1 < m_steps.size() ? m_steps[m_at + 1].press : 0; }
+    void forgetPresses()
+    {
+        for (Step &step : m_steps)
+            step.press = 0;
     }
 
 private:
@@ -73,6 +92,9 @@ private:
         bool typing;
         int end;
         qsizetype written;
+        int undoCaret;
+        int redoCaret;
+        int press;
     };
     void push(Step step)
     {
@@ -81,7 +103,7 @@ private:
         ++m_at;
     }
 
-    std::vector<Step> m_steps{{QString(), false, -1, 0}};
+    std::vector<Step> m_steps{{QString(), false, -1, 0, 0, 0, 0}};
     std::size_t m_at = 0;
     qsizetype m_written = 0;
 };
@@ -110,6 +132,11 @@ public:
     explicit Selection(const QTextCursor &c)
         : m_start(c.selectionStart())
         , m_end(c.selectionEnd())
+    {
+    }
+    Selection(int start, int end)
+        : m_start(start)
+        , m_end(end)
     {
     }
     int selectionStart() const { return m_start; }
@@ -166,6 +193,13 @@ void RandomUse::randomOperationsMatchTheModel()
     CodeEdit *codes = w.codes();
     PaneModel symbolModel;
     PaneModel codeModel;
+    int presses = 0;
+    // Typing, pasting, cutting, one pane's own undo: the presses are each
+    // pane's own from then on.
+    auto changedOtherwise = [&] {
+        symbolModel.forgetPresses();
+        codeModel.forgetPresses();
+    };
     std::vector<int> visibleKeys;
     for (const Keyboard::Key &key : Keyboard::KeyTable) {
         if (key.visible)
@@ -180,8 +214,13 @@ void RandomUse::randomOperationsMatchTheModel()
             s += withLines && random.bounded(8) == 0 ? QChar(u'\n') : letters.at(random.bounded(letters.size()));
         return s;
     };
-    auto replaceSelection = [](const QString &text, const Selection &c, const QString &with) {
-        return QString(text).replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), with);
+    auto edit = [&](PaneModel &model, const Selection &c, const QString &with) {
+        model.edited(c.selectionStart(), c.selectionEnd() - c.selectionStart(), with);
+        changedOtherwise();
+    };
+    auto typeOver = [&](PaneModel &model, const Selection &c, const QString &typed) {
+        model.typed(c.selectionStart(), c.selectionEnd() - c.selectionStart(), typed);
+        changedOtherwise();
     };
     auto select = [&](auto *pane) {
         QTextCursor c(pane->document());
@@ -205,8 +244,10 @@ void RandomUse::randomOperationsMatchTheModel()
             const QString code = key.code.toString();
             const QList<QMap<int, QVariant>> before = looks(*symbols->document());
             w.click(number);
-            symbolModel.edited(replaceSelection(symbolModel.text(), sc, caption), caption.size());
-            codeModel.edited(replaceSelection(codeModel.text(), cc, code), code.size());
+            ++presses;
+            symbolModel.edited(sc.selectionStart(), sc.selectionEnd() - sc.selectionStart(), caption, presses);
+            // The code goes after the code pane's selection, which stays.
+            codeModel.edited(cc.selectionEnd(), 0, code, presses);
 
             QTextDocument *doc = symbols->document();
             for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
@@ -220,16 +261,17 @@ void RandomUse::randomOperationsMatchTheModel()
             const int removed = sc.selectionEnd() - start;
             QCOMPARE(after.mid(0, start), before.mid(0, start));
             QCOMPARE(after.mid(start + caption.size()), before.mid(start + removed));
-            QCOMPARE(symbols->textCursor().position(), doc->characterCount() - 1);
+            QCOMPARE(symbols->textCursor().position(), start + caption.size());
             QVERIFY(!symbols->textCursor().hasSelection());
+            QCOMPARE(codes->textCursor().position(), cc.selectionEnd() + code.size());
+            QVERIFY(!codes->textCursor().hasSelection());
             QCOMPARE(w.window().focusWidget(), symbols);
         } else if (dice < 52) {
             const QString typed = randomText(6, false);
             what = QStringLiteral("typing \"%1\" into the symbols").arg(typed);
             symbols->setFocus();
             type(symbols, typed);
-            symbolModel.typed(sc.selectionStart(), sc.hasSelection(), typed,
-                              replaceSelection(symbolModel.text(), sc, typed));
+            typeOver(symbolModel, sc, typed);
         } else if (dice < 57) {
             const QString typed = randomText(6, false).remove(QLatin1Char(' '));
             if (typed.isEmpty())
@@ -237,12 +279,12 @@ void RandomUse::randomOperationsMatchTheModel()
             what = QStringLiteral("typing \"%1\" into the codes").arg(typed);
             codes->setFocus();
             type(codes, typed);
-            codeModel.typed(cc.selectionStart(), cc.hasSelection(), typed, replaceSelection(codeModel.text(), cc, typed));
+            typeOver(codeModel, cc, typed);
         } else if (dice < 60) {
             what = QStringLiteral("a new line in the symbols");
             symbols->setFocus();
             QTest::keyClick(symbols, Qt::Key_Return);
-            symbolModel.edited(replaceSelection(symbolModel.text(), sc, QStringLiteral("\n")), 1);
+            edit(symbolModel, sc, QStringLiteral("\n"));
         } else if (dice < 68) {
             static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down};
             const Qt::Key key = keys[random.bounded(6)];
@@ -263,7 +305,7 @@ void RandomUse::randomOperationsMatchTheModel()
             QGuiApplication::clipboard()->setText(text);
             symbols->setFocus();
             QTest::keyClick(symbols, Qt::Key_V, Qt::ControlModifier);
-            symbolModel.edited(replaceSelection(symbolModel.text(), sc, text), text.size());
+            edit(symbolModel, sc, text);
         } else if (dice < 84) {
             const RichPaste &paste = richPastes[random.bounded(3)];
             what = QStringLiteral("pasting %1").arg(QString::fromUtf8(paste.html));
@@ -273,8 +315,7 @@ void RandomUse::randomOperationsMatchTheModel()
             QGuiApplication::clipboard()->setMimeData(data);
             symbols->setFocus();
             QTest::keyClick(symbols, Qt::Key_V, Qt::ControlModifier);
-            const QString text = QString::fromUtf16(paste.text);
-            symbolModel.edited(replaceSelection(symbolModel.text(), sc, text), text.size());
+            edit(symbolModel, sc, QString::fromUtf16(paste.text));
         } else if (dice < 88) {
             const bool inCodes = random.bounded(3) == 0;
             what = QStringLiteral("cut in the %1").arg(inCodes ? QStringLiteral("codes") : QStringLiteral("symbols"));
@@ -284,20 +325,34 @@ void RandomUse::randomOperationsMatchTheModel()
             pane->setFocus();
             QTest::keyClick(pane, Qt::Key_X, Qt::ControlModifier);
             if (c.hasSelection())
-                model.edited(replaceSelection(model.text(), c, QString()), 0);
+                edit(model, c, QString());
         } else if (dice < 98) {
-            const bool inCodes = random.bounded(3) == 0;
+            // Asked for where users ask: in a pane, or on a focused key,
+            // which undoes the symbol pane's own steps.
+            const int place = random.bounded(5);
+            const bool inCodes = place == 0;
             const bool undo = random.bounded(3) != 0;
+            QWidget *target = inCodes ? static_cast<QWidget *>(codes) : symbols;
+            if (place == 4)
+                target = w.key(visibleKeys[random.bounded(static_cast<int>(visibleKeys.size()))]);
             what = QStringLiteral("%1 in the %2")
                        .arg(undo ? QStringLiteral("undo") : QStringLiteral("redo"),
-                            inCodes ? QStringLiteral("codes") : QStringLiteral("symbols"));
-            PaneModel &model = inCodes ? codeModel : symbolModel;
-            if (undo) {
-                inCodes ? codes->undo() : symbols->undo();
-                model.undo();
+                            place == 4 ? QStringLiteral("keys")
+                                       : inCodes ? QStringLiteral("codes") : QStringLiteral("symbols"));
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(target, Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            const int both = undo ? symbolModel.lastPress() : symbolModel.nextPress();
+            if (both != 0 && both == (undo ? codeModel.lastPress() : codeModel.nextPress())) {
+                what += QStringLiteral(", of a key press in both panes");
+                QCOMPARE(symbols->textCursor().position(), *(undo ? symbolModel.undo() : symbolModel.redo()));
+                QCOMPARE(codes->textCursor().position(), *(undo ? codeModel.undo() : codeModel.redo()));
             } else {
-                inCodes ? codes->redo() : symbols->redo();
-                model.redo();
+                PaneModel &model = inCodes ? codeModel : symbolModel;
+                const int caret = inCodes ? codes->textCursor().position() : symbols->textCursor().position();
+                if (const std::optional<int> expected = undo ? model.undo() : model.redo()) {
+                    changedOtherwise();
+                    QCOMPARE(caret, *expected);
+                }
             }
         } else if (symbolModel.text().size() > 400 || dice == 99) {
             what = QStringLiteral("clearing the symbols");
@@ -305,7 +360,7 @@ void RandomUse::randomOperationsMatchTheModel()
             symbols->selectAll();
             QTest::keyClick(symbols, Qt::Key_Delete);
             if (!symbolModel.text().isEmpty())
-                symbolModel.edited(QString(), 0);
+                edit(symbolModel, Selection(0, static_cast<int>(symbolModel.text().size())), QString());
         }
         QCOMPARE(w.symbolText(), symbolModel.text());
         QCOMPARE(w.codeText(), codeModel.text());

@@ -181,6 +181,8 @@ private slots:
     void selectionShowsWhileItsMenuIsOpen();
 
     void eachClickIsOneUndoStep();
+    void keyPressIsOneStepOfBothPanes_data();
+    void keyPressIsOneStepOfBothPanes();
     void eachNewLineIsOneUndoStep();
     void copyFromSymbolPane();
     void copiesCarryTheFaceAndItsSize_data();
@@ -717,6 +719,7 @@ void TestWindow::eachClickIsOneUndoStep()
     QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2));
     QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(symbols()->toPlainText(), u"ab"_s);
+    QCOMPARE(codes()->toPlainText(), QString());
     // The typed text was in the pane's own format, the face at its size,
     // before the clicks, and is again once they are undone.
     QTextCursor first(symbols()->document());
@@ -727,15 +730,80 @@ void TestWindow::eachClickIsOneUndoStep()
 
     QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2));
-    QCOMPARE(first.charFormat().fontFamilies().toStringList(), QStringList(face));
-
-    codes()->setFocus();
-    QTest::keyClick(codes(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(codes()->toPlainText(), code(2) + code(9));
-    QTest::keyClick(codes(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(codes()->toPlainText(), code(2));
-    QTest::keyClick(codes(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(codes()->toPlainText(), code(2) + code(9));
+    QCOMPARE(first.charFormat().fontFamilies().toStringList(), QStringList(face));
+}
+
+void TestWindow::keyPressIsOneStepOfBothPanes_data()
+{
+    // Where undo and redo are asked for: a pane's keys or its menu's
+    // entries, or the keys on a focused key.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("symbol pane") << u"symbolEdit"_s << false;
+    QTest::newRow("code pane") << u"codeEdit"_s << false;
+    QTest::newRow("focused key") << KeyButton::objectNameFor(30) << false;
+    QTest::newRow("symbol pane's menu") << u"symbolEdit"_s << true;
+    QTest::newRow("code pane's menu") << u"codeEdit"_s << true;
+}
+
+// A key press is one step of both panes until either is edited by hand;
+// from then on each pane's undo is its own.
+void TestWindow::keyPressIsOneStepOfBothPanes()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, menu);
+    auto *target = m_window->findChild<QWidget *>(where);
+    QVERIFY(target);
+    auto ask = [&](bool undo) {
+        target->setFocus(Qt::TabFocusReason);
+        if (!menu) {
+            QTest::keyClick(target, Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            return;
+        }
+        auto *pane = qobject_cast<QAbstractScrollArea *>(target);
+        const QPoint at = pane->viewport()->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, pane->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(pane->viewport(), &event);
+        QPointer<QMenu> popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QAction *entry = popup->findChild<QAction *>(undo ? u"edit-undo"_s : u"edit-redo"_s);
+        QVERIFY(entry && entry->isEnabled());
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(entry).center());
+        QTRY_VERIFY(!popup);
+    };
+    const bool inCodes = where == u"codeEdit";
+
+    QTest::keyClicks(symbols(), u"ab"_s);
+    QTest::keyClicks(codes(), u"x"_s);
+    click(2);
+    click(9);
+    click(104);
+    ask(true);
+    ask(true);
+    QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2));
+    QCOMPARE(codes()->toPlainText(), u"x"_s + code(2));
+    ask(false);
+    QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2) + caption(9));
+    QCOMPARE(codes()->toPlainText(), u"x"_s + code(2) + code(9));
+
+    // Typed after the press: each pane is on its own again.
+    symbols()->setFocus();
+    QTest::keyClicks(symbols(), u"q"_s);
+    ask(true);
+    ask(true);
+    if (inCodes) {
+        QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2) + caption(9) + u"q"_s);
+        QCOMPARE(codes()->toPlainText(), u"x"_s);
+    } else {
+        QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2));
+        QCOMPARE(codes()->toPlainText(), u"x"_s + code(2) + code(9));
+    }
+    ask(false);
+    if (inCodes)
+        QCOMPARE(codes()->toPlainText(), u"x"_s + code(2));
+    else
+        QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2) + caption(9));
 }
 
 // Qt records a new line typed after text in another format than its

@@ -5,6 +5,7 @@
 #include "longrunguard.h"
 #include "panecontextmenu.h"
 #include "pastedtext.h"
+#include "undorequests.h"
 #include "undostep.h"
 
 #include <QMimeData>
@@ -25,7 +26,10 @@ CodeEdit::CodeEdit(QWidget *parent)
 
 void CodeEdit::insertCode(QStringView code)
 {
+    // Never over the selection: what is selected here was most likely
+    // selected to be copied, and the codes collect one after another.
     QTextCursor cursor = textCursor();
+    cursor.setPosition(cursor.selectionEnd());
     // An edit block of its own: Qt would otherwise merge adjacent inserts,
     // and one undo would take back several clicks at once.
     cursor.beginEditBlock();
@@ -44,6 +48,12 @@ void CodeEdit::replaceAllCodes(const QString &codes)
     cursor.endEditBlock();
     closeUndoStep(*document());
     setTextCursor(cursor);
+}
+
+void CodeEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (!reportUndoKey(*this, *event))
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 void CodeEdit::contextMenuEvent(QContextMenuEvent *event)

@@ -12,8 +12,9 @@ class CodeEdit : public QPlainTextEdit
 public:
     explicit CodeEdit(QWidget *parent = nullptr);
 
-    // What a key does here: the code replaces the selection, or goes in at
-    // the caret, as one undo step. The focus stays where it is.
+    // What a key does here: the code goes in at the caret, or after the
+    // selection, whose codes stay but which is no longer selected, as one
+    // undo step; the caret ends after it. The focus stays where it is.
     void insertCode(QStringView code);
 
     // The whole text becomes `codes`, as one undo step, with the caret at
@@ -23,8 +24,13 @@ public:
 signals:
     // A paste or a drop was not taken, and why, in words for the user.
     void refused(const QString &reason);
+    // Ctrl+Z, Ctrl+Shift+Z or the menu's Undo or Redo: the window decides
+    // what they take back or bring back.
+    void undoRequested();
+    void redoRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A paste or a drop is held to the symbol pane's limit.
     void insertFromMimeData(const QMimeData *source) override;

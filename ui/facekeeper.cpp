@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "facekeeper.h"
 
+#include "stepcarets.h"
 #include "undostep.h"
 
 #include <QTextBlock>
@@ -11,10 +12,11 @@
 #include <algorithm>
 #include <vector>
 
-FaceKeeper::FaceKeeper(QTextDocument *document, const QString &face)
+FaceKeeper::FaceKeeper(QTextDocument *document, const QString &face, StepCarets *carets)
     : QObject(document)
     , m_document(document)
     , m_family(face)
+    , m_carets(carets)
 {
     // Both properties: Qt still honours the older single family, pasted
     // rich text may carry either, and whichever was set last decides the
@@ -30,17 +32,18 @@ FaceKeeper::FaceKeeper(QTextDocument *document, const QString &face)
 
 void FaceKeeper::type(QTextCursor &cursor, const QString &text)
 {
-    // One undo step: undoing it puts the caret back where the step's first
-    // cursor was, where the user had it. Edit blocks belong to the document,
-    // so the face's own cursors join it.
+    // One undo step. Edit blocks belong to the document, so the face's own
+    // cursors join it.
     // As QTextCursor::insertText takes it: what the caret would type in,
     // read before the selection goes.
     QTextCharFormat format = cursor.charFormat();
     format.clearProperty(QTextFormat::ObjectType);
     format.merge(m_face);
     cursor.beginEditBlock();
+    const int start = cursor.selectionStart();
+    if (m_carets)
+        m_carets->record(cursor.selectionEnd(), start + static_cast<int>(text.size()));
     if (cursor.hasSelection()) {
-        const int start = cursor.selectionStart();
         const int removed = cursor.selectionEnd() - start;
         cursor.removeSelectedText();
         // Inside an edit block QTextDocument holds its change reports back
@@ -48,8 +51,6 @@ void FaceKeeper::type(QTextCursor &cursor, const QString &text)
         m_unfaced.change(start, removed, 0);
     }
     faceChanges();
-    // Typed last, so that redo, which leaves the caret where the step's
-    // last change ends, leaves it after the text.
     cursor.insertText(text, format);
     cursor.endEditBlock();
     // The block's changes are reported only now, as one span, all of it in

@@ -9,6 +9,7 @@
 
 class QTextCursor;
 class QTextDocument;
+class StepCarets;
 
 // Keeps a document's whole text in one face each time text is typed
 // through it, at the cost of what changed since the last time: whatever
@@ -20,14 +21,16 @@ class FaceKeeper : public QObject
     Q_OBJECT
 
 public:
-    FaceKeeper(QTextDocument *document, const QString &face);
+    // With `carets`, each step typed here records where undo and redo
+    // leave the caret.
+    FaceKeeper(QTextDocument *document, const QString &face, StepCarets *carets = nullptr);
 
     // The face as a format to merge: both family properties.
     const QTextCharFormat &face() const { return m_face; }
 
     // Types `text` over the cursor's selection, in the face, and gives the
     // face to the rest of the document, as one undo step. The cursor ends
-    // after the text, where undo and redo leave the caret too.
+    // after the text.
     void type(QTextCursor &cursor, const QString &text);
 
 private:
@@ -39,4 +42,5 @@ private:
     const QString m_family;
     QTextCharFormat m_face;
     UnfacedRanges m_unfaced;
+    StepCarets *m_carets;
 };

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -138,6 +139,16 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     addMarksCommand();
     connect(m_symbolEdit, &SymbolEdit::refused, this, &KeyboardWindow::showRefusal);
     connect(m_codeEdit, &CodeEdit::refused, this, &KeyboardWindow::showRefusal);
+    connect(m_symbolEdit, &SymbolEdit::undoRequested, this, [this] { undo(Pane::Symbols); });
+    connect(m_symbolEdit, &SymbolEdit::redoRequested, this, [this] { redo(Pane::Symbols); });
+    connect(m_codeEdit, &CodeEdit::undoRequested, this, [this] { undo(Pane::Codes); });
+    connect(m_codeEdit, &CodeEdit::redoRequested, this, [this] { redo(Pane::Codes); });
+    for (QTextDocument *document : {m_symbolEdit->document(), m_codeEdit->document()}) {
+        connect(document, &QTextDocument::contentsChanged, this, [this] {
+            if (!m_editingBoth)
+                forgetPresses();
+        });
+    }
     m_symbolEdit->setFocus();
 }
 
@@ -205,6 +216,8 @@ void KeyboardWindow::buildKeys()
         connect(button, &KeyButton::moveRequested, this, &KeyboardWindow::moveAmongKeys);
         connect(button, &KeyButton::escapePressed, this, &KeyboardWindow::leaveKeys);
         connect(button, &KeyButton::typed, this, &KeyboardWindow::typeIntoSymbols);
+        connect(button, &KeyButton::undoRequested, this, [this] { undo(Pane::Symbols); });
+        connect(button, &KeyButton::redoRequested, this, [this] { redo(Pane::Symbols); });
         if (key.visible) {
             setTabOrder(previous, button);
             previous = button;
@@ -217,8 +230,51 @@ void KeyboardWindow::pressKey(const Keyboard::Key &key, bool byMouse)
 {
     if (byMouse)
         m_symbolEdit->setFocus(Qt::OtherFocusReason);
-    m_symbolEdit->typeCaption(key.caption);
-    m_codeEdit->insertCode(key.code);
+    const UndoCounts before = undoCounts();
+    {
+        const QScopedValueRollback both(m_editingBoth, true);
+        m_symbolEdit->typeCaption(key.caption);
+        m_codeEdit->insertCode(key.code);
+    }
+    // As in each pane, a new step drops the ones undone.
+    m_presses.resize(m_pressesDone);
+    m_presses.push_back({before, undoCounts()});
+    ++m_pressesDone;
+}
+
+void KeyboardWindow::undo(Pane pane)
+{
+    if (m_pressesDone > 0 && undoCounts() == m_presses[m_pressesDone - 1].after) {
+        const QScopedValueRollback both(m_editingBoth, true);
+        m_symbolEdit->undo();
+        m_codeEdit->undo();
+        --m_pressesDone;
+        return;
+    }
+    pane == Pane::Codes ? m_codeEdit->undo() : m_symbolEdit->undo();
+}
+
+void KeyboardWindow::redo(Pane pane)
+{
+    if (m_pressesDone < m_presses.size() && undoCounts() == m_presses[m_pressesDone].before) {
+        const QScopedValueRollback both(m_editingBoth, true);
+        m_symbolEdit->redo();
+        m_codeEdit->redo();
+        ++m_pressesDone;
+        return;
+    }
+    pane == Pane::Codes ? m_codeEdit->redo() : m_symbolEdit->redo();
+}
+
+KeyboardWindow::UndoCounts KeyboardWindow::undoCounts() const
+{
+    return {m_symbolEdit->document()->availableUndoSteps(), m_codeEdit->document()->availableUndoSteps()};
+}
+
+void KeyboardWindow::forgetPresses()
+{
+    m_presses.clear();
+    m_pressesDone = 0;
 }
 
 void KeyboardWindow::moveAmongKeys(const Keyboard::Key &from, Keyboard::Direction direction)
@@ -230,8 +286,8 @@ void KeyboardWindow::moveAmongKeys(const Keyboard::Key &from, Keyboard::Directio
 
 void KeyboardWindow::leaveKeys()
 {
+    // Back to the typing where it was: the caret has followed every key.
     m_symbolEdit->setFocus(Qt::OtherFocusReason);
-    m_symbolEdit->moveCursor(QTextCursor::End);
 }
 
 void KeyboardWindow::typeIntoSymbols(const QKeyEvent &typed)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class CodeEdit;
 class KeyButton;
@@ -40,11 +41,12 @@ private:
     void addMarksCommand();
 
     // What a key types, whichever way it is pressed: the caption goes to
-    // the symbol pane's caret and the code to the code pane's, each pane
-    // takes it as one undo step, the whole symbol text takes the symbol
-    // face, and the symbol pane's caret ends after the last character. A
-    // click hands the focus to the symbol pane, ready for more typing;
-    // Space or Enter on a key keeps it on the key, ready for the next one.
+    // the symbol pane's caret, over its selection, and the code to the code
+    // pane's caret, after its selection; each pane takes it as one undo
+    // step, the whole symbol text takes the symbol face, and each caret
+    // ends after what went in. A click hands the focus to the symbol pane,
+    // ready for more typing; Space or Enter on a key keeps it on the key,
+    // ready for the next one.
     void pressKey(const Keyboard::Key &key, bool byMouse);
     // The focus goes to the key that lies `direction` of `from`.
     void moveAmongKeys(const Keyboard::Key &from, Keyboard::Direction direction);
@@ -53,6 +55,30 @@ private:
     // there would, at its caret or over its selection; the focus stays on
     // the key.
     void typeIntoSymbols(const QKeyEvent &typed);
+
+    // A key press is one mistake or one letter in both panes: while it is
+    // the last change of both, undo takes it back from both and redo
+    // brings it back to both, wherever they are asked for. Otherwise each
+    // pane's undo is its own, and a key's is the symbol pane's.
+    enum class Pane { Symbols, Codes };
+    void undo(Pane pane);
+    void redo(Pane pane);
+    // Both documents' undo counts, which tell the steps apart. Qt counts
+    // its own records, of which a step may hold several.
+    struct UndoCounts {
+        int symbols;
+        int codes;
+        bool operator==(const UndoCounts &) const = default;
+    };
+    UndoCounts undoCounts() const;
+    // Where one press leaves both undo stacks, and where it found them.
+    struct Press {
+        UndoCounts before;
+        UndoCounts after;
+    };
+    // Any change but a key press or its undo or redo: by hand, a paste, a
+    // command, one pane's own undo.
+    void forgetPresses();
 
     // The code pane's whole text becomes the HTML of the symbol pane's
     // selection, or of its whole text if nothing is selected, as one undo
@@ -70,4 +96,11 @@ private:
     QAction *m_typeMarks;
     // Key number - 1 to its button.
     std::array<KeyButton *, Keyboard::KeyCount> m_keys{};
+    // The key presses that both panes can still take back or bring back
+    // together, oldest first; the first m_pressesDone of them are done,
+    // the rest undone.
+    std::vector<Press> m_presses;
+    std::size_t m_pressesDone = 0;
+    // A key press, or its undo or redo in both panes, is under way.
+    bool m_editingBoth = false;
 };

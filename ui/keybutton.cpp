@@ -6,6 +6,7 @@
 #include "keygrid.h"
 #include "keytable.h"
 #include "marks.h"
+#include "undorequests.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -189,6 +190,8 @@ void KeyButton::keyPressEvent(QKeyEvent *event)
         emit escapePressed();
         return;
     }
+    if (reportUndoKey(*this, *event))
+        return;
     if (isTyping(*event)) {
         emit typed(*event);
         return;

@@ -36,6 +36,11 @@ signals:
     // presses the key instead), Backspace or Delete.
     void typed(const QKeyEvent &event);
 
+    // Ctrl+Z or Ctrl+Shift+Z on the focused key: the window decides what
+    // they take back or bring back.
+    void undoRequested();
+    void redoRequested();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

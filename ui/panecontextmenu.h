@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "undorequests.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 
-// A pane's menu: the toolkit's own editing entries, then the commands the
+// A pane's menu: the toolkit's own editing entries, Undo and Redo
+// reported as the keys report them (undorequests.h), then the commands the
 // window has given the pane (QWidget::addAction), with their shortcuts
 // shown, so that the menu is where users find them.
 template <class Pane>
 void popUpContextMenu(Pane &pane, const QContextMenuEvent &event)
 {
     QMenu *menu = pane.createStandardContextMenu();
+    reportUndoEntries(pane, *menu);
     const QList<QAction *> commands = pane.actions();
     if (!commands.isEmpty()) {
         menu->addSeparator();

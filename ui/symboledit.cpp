@@ -8,7 +8,9 @@
 #include "marktyping.h"
 #include "panecontextmenu.h"
 #include "pastedtext.h"
+#include "stepcarets.h"
 #include "symboldocument.h"
+#include "undorequests.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -20,7 +22,8 @@ SymbolEdit::SymbolEdit(QWidget *parent)
     : QTextEdit(parent)
 {
     setDocument(new SymbolDocument(this));
-    m_face = new FaceKeeper(document(), Keyboard::SymbolFace.toString());
+    m_carets = new StepCarets(document());
+    m_face = new FaceKeeper(document(), Keyboard::SymbolFace.toString(), m_carets);
     m_marks = new MarkTyping(this);
     setTabChangesFocus(true);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -62,22 +65,42 @@ void SymbolEdit::typeCaption(QStringView caption)
 {
     QTextCursor cursor = textCursor();
     m_face->type(cursor, caption.toString());
-    // Placed once, since every placement scrolls and lays out.
-    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+}
+
+void SymbolEdit::undo()
+{
+    QTextCursor cursor = textCursor();
+    m_carets->undo(cursor);
+    setTextCursor(cursor);
+}
+
+void SymbolEdit::redo()
+{
+    QTextCursor cursor = textCursor();
+    m_carets->redo(cursor);
     setTextCursor(cursor);
 }
 
 void SymbolEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (reportUndoKey(*this, *event))
+        return;
     // Qt's new line, typed where the caret's format differs from its
     // paragraph's, records the paragraph and its format as two undo steps:
     // one Ctrl+Z of the two would seem to do nothing. An edit block of our
-    // own makes the line one step, as it looks.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // own makes the line one step, as it looks, and records where undo and
+    // redo leave the caret. Qt scrolls to the caret before the block ends,
+    // when the new line is not laid out yet: the view would go to the top,
+    // so it scrolls again once the line is there.
+    if (event->matches(QKeySequence::InsertParagraphSeparator)
+        || event->matches(QKeySequence::InsertLineSeparator)) {
         QTextCursor step = textCursor();
         step.beginEditBlock();
+        m_carets->record(step.selectionEnd(), step.selectionStart() + 1);
         QTextEdit::keyPressEvent(event);
         step.endEditBlock();
+        ensureCursorVisible();
         return;
     }
     if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::KeypadModifier) && m_marks->takeBack())

@@ -7,6 +7,7 @@
 class FaceKeeper;
 class MarkTyping;
 class QMimeData;
+class StepCarets;
 
 // The symbol pane: rich text, typed into by the keys and by the user. It
 // decides what input does here; the face of the text is kept beside the
@@ -19,9 +20,9 @@ public:
     explicit SymbolEdit(QWidget *parent = nullptr);
 
     // What a key does here, as one undo step: the caption replaces the
-    // selection, or goes in at the caret; the whole text takes the symbol
-    // face, its sizes, weights, styles and colours untouched; the caret
-    // ends after the last character.
+    // selection, or goes in at the caret, as typing does; the whole text
+    // takes the symbol face, its sizes, weights, styles and colours
+    // untouched; the caret ends after the caption, in view.
     void typeCaption(QStringView caption);
 
     // Whether marks typed after letters convert them ("c^" to č); on
@@ -29,9 +30,18 @@ public:
     bool typesMarks() const;
     void setTypesMarks(bool on);
 
+    // QTextEdit's undo and redo, hidden: a key's step and a new line leave
+    // the caret where typing's would (StepCarets).
+    void undo();
+    void redo();
+
 signals:
     // A paste or a drop was not taken, and why, in words for the user.
     void refused(const QString &reason);
+    // Ctrl+Z, Ctrl+Shift+Z or the menu's Undo or Redo: the window decides
+    // what they take back or bring back.
+    void undoRequested();
+    void redoRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -54,6 +64,7 @@ private:
     // composing.
     bool composing() const;
 
+    StepCarets *m_carets;
     FaceKeeper *m_face;
     MarkTyping *m_marks;
 };
