@@ -10,12 +10,21 @@ build=${MORVADEL_BUILD:-$top/build}
 
 # Building and running the program.
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-              libicu-dev fonts-sil-andika qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+              fonts-sil-andika qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Testing it as a user would, on a virtual display, and as a screen reader
-# hears it.
+# hears it; ICU, which the keys' names are held to.
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
                fonts-dejavu-core libbenchmark-dev dpkg-dev file lintian
-               dbus-daemon at-spi2-core python3-pyatspi)
+               dbus-daemon at-spi2-core python3-pyatspi libicu-dev)
+# Building it for Windows with the Qt for Windows beside the checkout (the
+# host's Qt tools generate the code, Debian's mingw-w64 compiles it), and
+# packing the zip: the icon, Qt's Russian words, the notices of what it
+# holds. Then running it under Wine, its window read back pixel by pixel.
+windows_packages=(cmake g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+                  qt6-translations-l10n fonts-sil-andika icoutils)
+wine_packages=(wine64 x11-apps)
+# Where the Qt for Windows is, as the README of ../shared/windows tells.
+qt_windows=$top/../shared/windows/qt6-mingw
 
 need_packages() {
     local missing=()
