@@ -1,0 +1,33 @@
+# SPDX-FileCopyrightText: 2026 The morvadel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The tests of a build for Windows, run under Wine by the emulator that
+# cmake/windows.cmake sets: in one prefix, booted afresh for the run, since
+# booting one takes longer than most tests. They draw off screen.
+get_directory_property(all_tests TESTS)
+add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --boot)
+add_test(NAME wine_prefix_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine LABELS slow SKIP_RETURN_CODE 77)
+set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine LABELS slow SKIP_RETURN_CODE 77)
+
+# What runs only on Linux, or not yet under Wine, and why.
+set(linux_only
+    # The Linux program driven on X, and through the accessibility bus.
+    endtoend accessibility
+    # The stand-in font is fontconfig's; Wine's Windows has no DejaVu Sans.
+    fonts_catch_dropped_marks
+    # Wine hands no QT_ variable to a Windows program, QT_SCALE_FACTOR
+    # included, and the scale has no command-line twin.
+    keylook_hidpi
+    # The catalogues are checked with the host's tools, once, on Linux.
+    translations_complete characternames
+    # Qt 6.4 answers --help and --version in a message box where a Windows
+    # program has no console, which would wait for a click.
+    version help help_ru)
+foreach(test IN LISTS all_tests)
+    if(test IN_LIST linux_only)
+        set_tests_properties(${test} PROPERTIES DISABLED TRUE)
+    else()
+        set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77)
+    endif()
+endforeach()
