@@ -31,3 +31,9 @@ foreach(test IN LISTS all_tests)
         set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77)
     endif()
 endforeach()
+# Busy for a minute without reading its messages, it holds up any program
+# of the same Wine that starts or ends meanwhile (Wine's messages to every
+# window go through it): it runs on its own.
+if(TEST longsession)
+    set_tests_properties(longsession PROPERTIES RUN_SERIAL TRUE)
+endif()

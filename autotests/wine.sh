@@ -36,6 +36,10 @@ case $1 in
 --boot)
     rm -rf "$prefix"
     "$wine" wineboot --init >/dev/null 2>&1
+    # Off screen all the same: Wine's own desktop, which even a message-only
+    # window needs, on no display. Without one, a program's first window
+    # waits for a desktop that fails to start, up to a minute.
+    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
     "$wineserver" --wait
     exit 0
     ;;
