@@ -12,7 +12,8 @@ set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine LABELS sl
 
 # What runs only on Linux, or not yet under Wine, and why.
 set(linux_only
-    # The Linux program driven on X, and through the accessibility bus.
+    # The Linux program driven on X, and through the accessibility bus;
+    # the zip has a run of its own below.
     endtoend accessibility
     # The stand-in font is fontconfig's; Wine's Windows has no DejaVu Sans.
     fonts_catch_dropped_marks
@@ -37,3 +38,11 @@ endforeach()
 if(TEST longsession)
     set_tests_properties(longsession PROPERTIES RUN_SERIAL TRUE)
 endif()
+
+# The zip that scripts/windows packs, unpacked and used under Wine on a
+# display of its own, in a Wine of its own: its clipboard reaches X only
+# from a prefix booted on the same display.
+add_test(NAME endtoend_wine
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e-wine.sh
+                 ${MORVADEL_WINDOWS_ZIP} ${MORVADEL_KEYS_FILE})
+set_tests_properties(endtoend_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS slow)

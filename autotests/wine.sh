@@ -15,27 +15,15 @@ set -euo pipefail
 prefix=$1
 shift
 
-wine=$(command -v wine64 || true)
-# Debian's wine64 keeps its loader out of PATH.
-[ -n "$wine" ] || [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64
-[ -n "$wine" ] || { echo "Skipped: needs wine64"; exit 77; }
-wineserver=$(dirname "$wine")/wineserver
-[ -x "$wineserver" ] || wineserver=$(command -v wineserver || echo wineserver)
-
-# Of Wine's own messages only the DLLs it could not load: what it takes to
-# tell why a program did not start.
-export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all,err+module}
-# Without Wine's Mono and Gecko, which it would offer to download.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "${BASH_SOURCE[0]}")/wineenv.sh"
+export WINEPREFIX=$prefix
 # Off screen, Wine needs no X display: none is handed on, so that no test
 # waits on one.
 unset DISPLAY WAYLAND_DISPLAY
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 case $1 in
 --boot)
-    rm -rf "$prefix"
-    "$wine" wineboot --init >/dev/null 2>&1
+    wine_boot
     # Off screen all the same: Wine's own desktop, which even a message-only
     # window needs, on no display. Without one, a program's first window
     # waits for a desktop that fails to start, up to a minute.

@@ -10,6 +10,7 @@
 set(CPACK_GENERATOR ZIP)
 # The folder it unpacks into bears the same name.
 set(CPACK_PACKAGE_FILE_NAME morvadel-${PROJECT_VERSION}-windows-x86_64)
+set(MORVADEL_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
 
 # What goes beside morvadel.exe, into the zip, goes beside the programs of
 # the build as well, so that the tests run under Wine as the program does
