@@ -46,3 +46,14 @@ add_test(NAME endtoend_wine
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e-wine.sh
                  ${MORVADEL_WINDOWS_ZIP} ${MORVADEL_KEYS_FILE})
 set_tests_properties(endtoend_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS slow)
+
+# What the zip holds: no Wine needed.
+set(dll_dirs ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+foreach(runtime IN LISTS MORVADEL_MINGW_RUNTIME)
+    get_filename_component(dir ${runtime} DIRECTORY)
+    list(APPEND dll_dirs ${dir})
+endforeach()
+add_test(NAME windows_zip
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/checkzip.sh ${MORVADEL_WINDOWS_ZIP} ${PROJECT_VERSION}
+                 ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER} ${dll_dirs})
+set_tests_properties(windows_zip PROPERTIES LABELS fast)
