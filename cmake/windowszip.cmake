@@ -62,7 +62,7 @@ function(morvadel_debian_file variable path package)
 endfunction()
 # A package's name and version, for where its sources are.
 function(morvadel_debian_source variable package)
-    execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${Version}" ${package}
+    execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" ${package}
                     OUTPUT_VARIABLE source RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "Debian's ${package} is not installed")
