@@ -4,8 +4,8 @@
 #
 # What a screen reader hears while the keys are used from the keyboard
 # alone: the name of each key as the focus reaches it, the letters as they
-# are typed into the panes, and the focus staying on a key after Space or
-# Enter. Run inside a D-Bus session of its own, on a display of its own,
+# are typed into the panes, also those typed on a key, and the focus
+# staying on a key after Space, Enter or a letter. Run inside a D-Bus session of its own, on a display of its own,
 # by accessibility.sh.
 #
 # Usage: accessibility.py path/to/morvadel path/to/program.log
@@ -120,6 +120,15 @@ def scenario(process):
         yield from wait(f"{press} on '{name}' reports '{caption}' typed",
                         lambda: typed("Symbol pane") == symbols and typed("Code pane") == codes)
         check(f"the focus stays on '{name}'", [], [o.name for o in focused[focus_count:]])
+
+    # A letter typed on the focused key is heard going into the symbol
+    # pane, and the focus stays on the key.
+    focus_count = len(focused)
+    xdotool("type", "q")
+    symbols += "q"
+    yield from wait("a letter typed on 'o with stroke' is reported typed into the symbol pane",
+                    lambda: typed("Symbol pane") == symbols)
+    check("the focus stays on 'o with stroke'", [], [o.name for o in focused[focus_count:]])
 
     xdotool("key", "--clearmodifiers", "Escape")
     yield from wait("Esc brings the focus to the symbol pane", lambda: focused_name() == "Symbol pane")

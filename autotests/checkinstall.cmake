@@ -18,7 +18,8 @@ set(expected
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/morvadel.1.gz
     share/doc/morvadel/copyright
-    share/doc/morvadel/changelog.gz)
+    share/doc/morvadel/changelog.gz
+    share/m17n/art-ithkuil.mim)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -32,5 +33,10 @@ endforeach()
 execute_process(COMMAND "${WORK}/bin/morvadel" --version OUTPUT_VARIABLE version RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT version STREQUAL "morvadel ${VERSION}\n")
     message(FATAL_ERROR "The installed program answers --version with ${result}: ${version}")
+endif()
+# The input method is the one libm17n opens by its language and name.
+file(STRINGS "${WORK}/share/m17n/art-ithkuil.mim" declaration REGEX "^\\(input-method ")
+if(NOT declaration STREQUAL "(input-method art ithkuil)")
+    message(FATAL_ERROR "The installed input method declares ${declaration}")
 endif()
 message(STATUS "Installed: ${expected}")

@@ -26,7 +26,7 @@ endforeach()
 execute_process(COMMAND dpkg-deb -c "${deb}" OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
 foreach(path ./usr/bin/morvadel ./usr/share/applications/${APP_ID}.desktop
         ./usr/share/metainfo/${APP_ID}.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
-        ./usr/share/icons/hicolor/32x32/apps/${APP_ID}.png)
+        ./usr/share/icons/hicolor/32x32/apps/${APP_ID}.png ./usr/share/m17n/art-ithkuil.mim)
     string(FIND "${contents}" " ${path}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "The package lacks ${path}")

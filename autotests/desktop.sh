@@ -13,10 +13,12 @@
 # Then, for the program's window:
 # check WHAT EXPECTED ACTUAL, fail WHAT; finish: exit 1 after any failure
 # read_keys FILE     the visible keys from the tests' key file: $captions,
-#                    $codes, $places, and the last key's $last_caption and
-#                    $last_code
+#                    $codes, $places, the first and last key's
+#                    $first_caption, $first_code, $last_caption and
+#                    $last_code, and $caption_of each key by number
 # find_window        waits for the program's window, framed: $window
 # close              closes it; the program started last, $started, ends
+# title              what the task bar shows
 # client_origin      the window's client area on the screen, as "X Y"
 # click_every_key    clicks every visible key where it shows, in key order
 # copy_all, check_copied WHAT EXPECTED
@@ -112,14 +114,20 @@ read_keys() {
     local number x y visible caption code cp
     captions=
     codes=
+    first_caption=
+    first_code=
     places=()
     last_caption=
     last_code=
+    declare -gA caption_of=()
     while IFS=$'\t' read -r number _ _ x y visible caption code; do
         [[ $number =~ ^[0-9]+$ && $visible == yes ]] || continue
         last_caption=
         for cp in $caption; do last_caption+=$(printf "\\U${cp#U+}"); done
+        caption_of[$number]=$last_caption
         last_code=$code
+        first_caption=${first_caption:-$last_caption}
+        first_code=${first_code:-$code}
         captions+=$last_caption
         codes+=$code
         places+=("$x $y")
@@ -134,6 +142,14 @@ find_window() {
     [ -n "$window" ] || { echo "no window" >&2; cat "$work/program.log" >&2; exit 1; }
     # The window manager frames the window after mapping it.
     wait_for sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ="
+}
+# What the task bar shows.
+title() {
+    xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'
+}
+# What the task bar shows.
+title() {
+    xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'
 }
 # The client area's top-left corner on the screen, as "X Y".
 client_origin() {

@@ -53,8 +53,7 @@ started=$!
 pids+=("$started")
 find_window
 
-check "window title" "Виртуальная клавиатура Ithkuil" \
-    "$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')"
+check "window title" "Ithkuil Virtual Keyboard" "$(title)"
 check "client size" "672x344" "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
 
 # --- The marks that fonts drop most often, drawn on their keys: each key
@@ -152,10 +151,19 @@ check_copied "code pane" "$codes"
 # whole symbol pane.
 xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
 xdotool key --clearmodifiers ctrl+End
-xdotool type --delay 20 ', <b> & "x"'
+# ">" after a letter puts a dot on it: typed twice, it is itself.
+xdotool type --delay 20 ', <b>> & "x"'
 xdotool key --clearmodifiers ctrl+shift+h
 xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
 check_copied "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;"
+close
+
+# --- The title in Windows' language, from the catalogue in the program.
+LC_ALL=ru_RU.UTF-8 "$wine" "$program" >"$work/program.log" 2>&1 &
+started=$!
+pids+=("$started")
+find_window
+check "window title in Russian" "Виртуальная клавиатура Ithkuil" "$(title)"
 close
 
 finish

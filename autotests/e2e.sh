@@ -10,8 +10,8 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-# Not resolved through links: the program is named after the name it was
-# started by.
+# Made absolute, so that it starts from any directory, and left unresolved
+# through links, as a user's shell would start it.
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 key_file=$2
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
@@ -38,8 +38,7 @@ frame_origin() {
 
 # --- Where the window goes, and that it stays the size it was drawn for.
 start
-check "window title" "Виртуальная клавиатура Ithkuil" \
-    "$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')"
+check "window title" "Ithkuil Virtual Keyboard" "$(title)"
 check "designed position" "94 201" "$(frame_origin)"
 check "client size" "672x344" "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
 # Read whole before matching: grep -q would stop at the first match and
@@ -94,17 +93,68 @@ check_copied "symbol pane after Ctrl+Z" "${captions%"$last_caption"}"
 xdotool key --clearmodifiers ctrl+shift+z
 check_copied "symbol pane after Ctrl+Shift+Z" "$captions"
 
-# Typed letters and markup, then Ctrl+Shift+H: the code pane becomes the
-# HTML of everything in the symbol pane, the keys' letters as the clicks
-# wrote them.
+# Typed letters, markup and a new line, then Ctrl+Shift+H: the code pane
+# becomes the HTML of everything in the symbol pane, the keys' letters as
+# the clicks wrote them, and the line break as one that a page shows too.
 xdotool key --clearmodifiers ctrl+End
-xdotool type --delay 20 ', <b> & "x"'
+# ">" after a letter puts a dot on it: typed twice, it is itself.
+xdotool type --delay 20 ', <b>> & "x"'
+xdotool key --clearmodifiers Return
+xdotool type --delay 20 'y'
 xdotool key --clearmodifiers ctrl+shift+h
 xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
 copy_all
 copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
-check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;" "$copied_codes"
-check "HTML of all the letters decodes to them" "$captions, <b> & \"x\"" "$(decode_html <<<"$copied_codes")"
+check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;<br>"$'\n'"y" "$copied_codes"
+check "HTML of All Text decodes to them" "$captions, <b> & \"x\""$'\n'"y" "$(decode_html <<<"$copied_codes")"
+
+# Typing on the focused first key goes to the end of the symbol text, where
+# the caret is; the focus stays on the key, so that Space then presses it.
+xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+xdotool key --clearmodifiers ctrl+End Tab
+xdotool type --delay 20 'qz'
+xdotool key --clearmodifiers BackSpace
+xdotool type --delay 20 'w'
+xdotool key --clearmodifiers space
+xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+check_copied "typed on a focused key" "$captions, <b> & \"x\""$'\n'"yqw$first_caption"
+
+# Ctrl+Shift+H with the code pane dragged shut opens it again.
+xdotool mousemove $((cx + 300)) $((cy + 96)) mousedown 1 sleep 0.1 \
+    mousemove $((cx + 300)) $((cy + 200)) sleep 0.1 mousemove $((cx + 300)) $((cy + 300)) sleep 0.1 mouseup 1
+xdotool key --clearmodifiers ctrl+shift+h
+xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+check_copied "Ctrl+Shift+H opens the shut code pane" "$codes, &lt;b&gt; &amp; &quot;x&quot;<br>"$'\n'"yqw$first_code"
+close
+
+# --- Every key typed on the computer's keyboard: its sequence, after a
+# space (the glottal stop after a letter), then an Ithkuil sentence with
+# marks, capitals and punctuation.
+start
+typed=
+wanted=
+while IFS=$'\t' read -r number _ _ sequence; do
+    if [ "${caption_of[$number]}" == "’" ]; then
+        typed+="a$sequence "
+        wanted+="a’ "
+    else
+        typed+="$sequence "
+        wanted+="${caption_of[$number]} "
+    fi
+done < <("$program" --list-keys)
+typed+="Tram-ml<o=i hha^smar^pt<ukto^x. Mr^r^al li, iolmawo/t<."
+wanted+="Tram-mļöi hhâsmařpţuktôx. Mřřal li, iolmawóţ."
+xdotool type --delay 15 "$typed"
+check_copied "every key typed by its sequence, and a sentence" "$wanted"
+# Backspace right after a conversion gives back what was typed.
+xdotool key --clearmodifiers ctrl+End
+xdotool type --delay 20 " c'"
+xdotool key --clearmodifiers BackSpace
+check_copied "Backspace after c' gives back c'" "$wanted c'"
+# Ctrl+Shift+M turns it off.
+xdotool key --clearmodifiers ctrl+End ctrl+shift+m
+xdotool type --delay 20 " a/"
+check_copied "Ctrl+Shift+M turns marks after letters off" "$wanted c' a/"
 close
 
 # --- -geometry moves the window, and does not resize it.
@@ -112,6 +162,11 @@ start -geometry 500x500+300+150
 check "position from -geometry" "300 150" "$(frame_origin)"
 check "client size with -geometry" "672x344" \
     "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
+close
+
+# --- The title in the desktop's language.
+LC_ALL=ru_RU.UTF-8 start
+check "window title in Russian" "Виртуальная клавиатура Ithkuil" "$(title)"
 close
 
 finish

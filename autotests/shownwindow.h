@@ -33,7 +33,7 @@ public:
 
     KeyButton *key(int number) const
     {
-        return m_window.findChild<KeyButton *>(QStringLiteral("key%1").arg(number));
+        return m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number));
     }
 
     // A click as the user makes it, with the mouse.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The morvadel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keybutton.h"
-#include "keytable.h"
+#include "fonts.h"
 #include "keytable.h"
 #include "keyboardwindow.h"
 #include "widgettest.h"
@@ -21,17 +21,17 @@
 
 using namespace Qt::StringLiterals;
 
-// What the keys' font draws: every mark of every caption, where it belongs.
-// MORVADEL_TEST_FONT names a font to stand in for the symbol face instead
-// of the program's own choice, to show that these tests catch a font that
-// drops marks.
-class FontsTest : public QObject
+// What the program's fonts draw, the keys' and the one the symbol text is
+// drawn in: every mark of every caption, where it belongs.
+// MORVADEL_TEST_FONT names a font to draw with instead of the program's
+// own choice, to show that these tests catch a font that drops marks.
+class TestFonts : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void keyFontIsTheSubstitute();
+    void fontsAreTheOnesThatDrawTheMarks();
     void captionsHaveEveryGlyph_data() { captions(); }
     void captionsHaveEveryGlyph();
     void captionsShowTheirMarks_data() { captions(); }
@@ -40,31 +40,36 @@ private slots:
     void typedTextKeepsTheFaceName();
 
 private:
-    static void captions();
+    void captions();
     static QString caption(const Keyboard::Key &key);
     static QImage render(const QString &text, const QFont &font);
     static QRect ink(const QImage &image);
 
     KeyboardWindow m_window;
     QFont m_keyFont;
+    // What the symbol pane's text is drawn in.
+    QFont m_textFont;
 };
 
-QString FontsTest::caption(const Keyboard::Key &key)
+QString TestFonts::caption(const Keyboard::Key &key)
 {
     return key.caption.toString();
 }
 
-void FontsTest::captions()
+void TestFonts::captions()
 {
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QFont>("font");
     for (const Keyboard::Key &key : Keyboard::KeyTable) {
-        if (key.visible)
-            QTest::addRow("key %d", key.number) << caption(key);
+        if (!key.visible)
+            continue;
+        QTest::addRow("key %d, keys", key.number) << caption(key) << m_keyFont;
+        QTest::addRow("key %d, text", key.number) << caption(key) << m_textFont;
     }
 }
 
 // Black on white, centred in a box with room for any mark.
-QImage FontsTest::render(const QString &text, const QFont &font)
+QImage TestFonts::render(const QString &text, const QFont &font)
 {
     const int side = QFontMetrics(font).height() * 3;
     QImage image(side, side, QImage::Format_RGB32);
@@ -76,7 +81,7 @@ QImage FontsTest::render(const QString &text, const QFont &font)
     return image;
 }
 
-QRect FontsTest::ink(const QImage &image)
+QRect TestFonts::ink(const QImage &image)
 {
     QRect r;
     for (int y = 0; y < image.height(); ++y) {
@@ -89,7 +94,7 @@ QRect FontsTest::ink(const QImage &image)
     return r;
 }
 
-void FontsTest::initTestCase()
+void TestFonts::initTestCase()
 {
     const QString face = Keyboard::SymbolFace.toString();
     const QString forced = qEnvironmentVariable("MORVADEL_TEST_FONT");
@@ -97,40 +102,55 @@ void FontsTest::initTestCase()
         QFont::removeSubstitutions(face);
         QFont::insertSubstitution(face, forced);
     }
-    m_keyFont = m_window.findChild<KeyButton *>(QStringLiteral("key1"))->font();
-    QCOMPARE(m_keyFont.family(), face);
-    if (!forced.isEmpty())
+    m_keyFont = m_window.findChild<KeyButton *>(KeyButton::objectNameFor(1))->font();
+    m_textFont = m_window.findChild<QTextEdit *>(u"symbolEdit"_s)->font();
+    QCOMPARE(m_keyFont.family(), Fonts::Andika);
+    QCOMPARE(m_textFont.family(), face);
+    if (!forced.isEmpty()) {
+        m_keyFont.setFamily(forced);
+        // Resolved afresh, through the new substitution.
+        m_textFont = QFont(face);
+        m_textFont.setPixelSize(m_keyFont.pixelSize());
         QCOMPARE(QFontInfo(m_keyFont).family(), forced);
+        QCOMPARE(QFontInfo(m_textFont).family(), forced);
+    }
 }
 
-void FontsTest::keyFontIsTheSubstitute()
+void TestFonts::fontsAreTheOnesThatDrawTheMarks()
 {
-    if (QFontDatabase::hasFamily(m_keyFont.family()))
-        QSKIP("The system has the symbol face itself");
-    QCOMPARE(QFontInfo(m_keyFont).family(), Application::SubstituteFace);
+    if (!qEnvironmentVariableIsEmpty("MORVADEL_TEST_FONT"))
+        QSKIP("Drawing with the test's font");
+    // No fallback for a missing font: the keys get Andika itself, and so
+    // does the symbol text where the system lacks its face.
+    QCOMPARE(QFontInfo(m_keyFont).family(), Fonts::Andika);
+    if (QFontDatabase::hasFamily(Keyboard::SymbolFace.toString()))
+        QCOMPARE(QFontInfo(m_textFont).family(), Keyboard::SymbolFace);
+    else
+        QCOMPARE(QFontInfo(m_textFont).family(), Fonts::Andika);
 }
 
-void FontsTest::captionsHaveEveryGlyph()
+void TestFonts::captionsHaveEveryGlyph()
 {
     // A glyph from a fallback font would be drawn, but its marks would not
     // be placed by the key font's anchors.
     QFETCH(QString, caption);
-    const QRawFont raw = QRawFont::fromFont(m_keyFont);
+    QFETCH(QFont, font);
+    const QRawFont raw = QRawFont::fromFont(font);
     for (const char32_t c : caption.toUcs4())
         QVERIFY2(raw.supportsCharacter(c), qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
     for (const quint32 glyph : raw.glyphIndexesForString(caption))
         QVERIFY(glyph != 0);
 }
 
-void FontsTest::captionsShowTheirMarks()
+void TestFonts::captionsShowTheirMarks()
 {
     // Each mark of the decomposed caption must add ink on its side of the
     // bare letter: above it, below it, or after it for a modifier letter.
     // At four times the key's size a mark is many pixels away from its
     // letter, so where it went is plain.
     QFETCH(QString, caption);
-    QFont font = m_keyFont;
-    font.setPixelSize(m_keyFont.pixelSize() * 4);
+    QFETCH(QFont, font);
+    font.setPixelSize(font.pixelSize() * 4);
 
     const QList<uint> decomposed = caption.normalized(QString::NormalizationForm_D).toUcs4();
     if (decomposed.size() < 2)
@@ -173,46 +193,48 @@ void FontsTest::captionsShowTheirMarks()
     }
 }
 
-void FontsTest::differentCaptionsLookDifferent()
+void TestFonts::differentCaptionsLookDifferent()
 {
     // At the size the keys show them.
-    QHash<QByteArray, QString> seen;
-    for (const Keyboard::Key &key : Keyboard::KeyTable) {
-        if (!key.visible)
-            continue;
-        const QImage image = render(caption(key), m_keyFont);
-        const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
-        const auto same = seen.constFind(pixels);
-        if (same != seen.cend() && *same != caption(key))
-            QFAIL(qPrintable(QStringLiteral("%1 looks like %2").arg(caption(key), *same)));
-        seen.insert(pixels, caption(key));
+    for (const QFont &font : {m_keyFont, m_textFont}) {
+        QHash<QByteArray, QString> seen;
+        for (const Keyboard::Key &key : Keyboard::KeyTable) {
+            if (!key.visible)
+                continue;
+            const QImage image = render(caption(key), font);
+            const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+            const auto same = seen.constFind(pixels);
+            if (same != seen.cend() && *same != caption(key))
+                QFAIL(qPrintable(u"%1 looks like %2 in %3"_s.arg(caption(key), *same, QFontInfo(font).family())));
+            seen.insert(pixels, caption(key));
+        }
     }
 }
 
-void FontsTest::typedTextKeepsTheFaceName()
+void TestFonts::typedTextKeepsTheFaceName()
 {
     // The stand-in draws the text, but what is copied still asks for the
     // symbol face, so that it looks the same where that face exists. The
     // caption typed last counts as much as the ones before it.
     auto *symbols = m_window.findChild<QTextEdit *>(QStringLiteral("symbolEdit"));
     for (const int number : {58, 1})
-        QTest::mouseClick(m_window.findChild<KeyButton *>(QStringLiteral("key%1").arg(number)), Qt::LeftButton);
+        QTest::mouseClick(m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number)), Qt::LeftButton);
     QCOMPARE(symbols->toPlainText(), u"m\u0300c"_s);
 
     const QTextBlock block = symbols->document()->firstBlock();
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextCharFormat typed = it.fragment().charFormat();
-        QCOMPARE(typed.fontFamilies().toStringList(), QStringList(m_keyFont.family()));
-        QCOMPARE(QFontInfo(typed.font()).family(), QFontInfo(m_keyFont).family());
+        QCOMPARE(typed.fontFamilies().toStringList(), QStringList(Keyboard::SymbolFace.toString()));
+        QCOMPARE(QFontInfo(typed.font()).family(), QFontInfo(m_textFont).family());
     }
     QTextCursor all(symbols->document());
     all.select(QTextCursor::Document);
     const QString copied = QTextDocumentFragment(all).toHtml();
     QVERIFY2(copied.contains(QStringLiteral("<span style=\" font-family:'%1'; font-size:%2px;\">m\u0300c</span>")
-                                 .arg(m_keyFont.family())
-                                 .arg(m_keyFont.pixelSize())),
+                                 .arg(Keyboard::SymbolFace)
+                                 .arg(m_textFont.pixelSize())),
              qPrintable(copied));
 }
 
-MORVADEL_TEST_MAIN(FontsTest)
+MORVADEL_TEST_MAIN(TestFonts)
 #include "tst_fonts.moc"

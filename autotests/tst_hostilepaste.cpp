@@ -6,6 +6,7 @@
 // their formats come in.
 
 #include "shownwindow.h"
+#include "facecheck.h"
 #include "messageboxcloser.h"
 #include "widgettest.h"
 
@@ -116,7 +117,7 @@ bool wholeTextInFace(const QTextDocument &document, const QString &face)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            if (!SymbolEdit::hasFace(it.fragment().charFormat(), face))
+            if (!inFace(it.fragment().charFormat(), face))
                 return false;
         }
     }
@@ -206,8 +207,6 @@ private slots:
     void hostileTextInTheCodePane_data();
     void hostileTextInTheCodePane();
     void richTextKeepsOnlyCharactersAndLooks();
-    void wrapsAnywhereOnlyWhileARunIsLong_data();
-    void wrapsAnywhereOnlyWhileARunIsLong();
     void controlCharactersArriveAsTheyAre();
     void nothingNamedIsOpened();
 };
@@ -344,38 +343,6 @@ void HostilePaste::richTextKeepsOnlyCharactersAndLooks()
                 QVERIFY(format.fontItalic());
         }
     }
-}
-
-void HostilePaste::wrapsAnywhereOnlyWhileARunIsLong_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("anywhere");
-    QTest::newRow("words") << QStringLiteral("ithkuil words ").repeated(500) << false;
-    QTest::newRow("one long word") << QStringLiteral("ithkuil").repeated(2000) << true;
-    QTest::newRow("long word among words")
-        << QStringLiteral("a few words ") + QStringLiteral("x").repeated(15000) + QStringLiteral(" more") << true;
-}
-
-// A pane wraps words whole, but a run too long for that to be quick is
-// wrapped anywhere, and only for as long as the pane holds one.
-void HostilePaste::wrapsAnywhereOnlyWhileARunIsLong()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, anywhere);
-    ShownWindow w;
-    const auto wrapMode = [](QTextDocument *doc) { return doc->defaultTextOption().wrapMode(); };
-    const QTextOption::WrapMode own = wrapMode(w.symbols()->document());
-
-    bringIn(w.symbols(), mimeData({}, {}, text), Route::Paste);
-    QCOMPARE(wrapMode(w.symbols()->document()) == QTextOption::WrapAnywhere, anywhere);
-    w.symbols()->selectAll();
-    QTest::keyClick(w.symbols(), Qt::Key_Delete);
-    QCOMPARE(wrapMode(w.symbols()->document()), own);
-
-    // The codes of a long session are one run without a space.
-    for (int i = 0; i < 200; ++i)
-        w.click(2);
-    QCOMPARE(wrapMode(w.codes()->document()), QTextOption::WrapAnywhere);
 }
 
 void HostilePaste::controlCharactersArriveAsTheyAre()

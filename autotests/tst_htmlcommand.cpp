@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The morvadel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "HTML of all the letters" on the real window: Ctrl+Shift+H or either
+// "HTML of All Text" on the real window: Ctrl+Shift+H or either
 // pane's menu makes the code pane the HTML of everything in the symbol
 // pane, or of its selection, as one undo step; and a code pane that holds
 // more than it shows has a scroll bar that says so.
@@ -11,14 +11,17 @@
 #include "shownwindow.h"
 #include "widgettest.h"
 
+#include <QClipboard>
 #include <QMenu>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
 
-#include <algorithm>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -29,17 +32,36 @@ void pressShortcut()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
-// The text an HTML parser reads from `html`: inside <pre>, so that spaces,
-// tabs and line breaks count, with paragraphs joined by line feeds. The
-// line feed after <pre> is one that HTML drops; Qt drops one before </pre>
-// too, so a letter stands there and goes again after.
-QString decoded(const QString &html)
+// What a web page shows of `html` pasted into its body, line by line: an
+// HTML parser's text, each line with its runs of spaces, tabs and line
+// feeds shown as one space and none at either end. The lines are the
+// page's, so a line break written as a bare line feed joins two lines.
+QStringList shownLines(const QString &text)
 {
-    QString text = QTextDocumentFragment::fromHtml(u"<pre>\n"_qs + html + u"|</pre>"_qs).toRawText();
-    if (!text.endsWith(u'|'))
-        return u"(no end)"_qs;
-    text.chop(1);
-    return text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    static const QRegularExpression spaces(u"[ \t\n\r\f]+"_qs);
+    QString lines = text;
+    lines.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
+    QStringList shown = lines.split(QChar::LineSeparator);
+    for (QString &line : shown) {
+        // Not trimmed(): a no-break space shows at the end of a line too.
+        line.replace(spaces, u" "_qs);
+        if (line.startsWith(u' '))
+            line.remove(0, 1);
+        if (line.endsWith(u' '))
+            line.chop(1);
+    }
+    return shown;
+}
+
+QStringList decoded(const QString &html)
+{
+    return shownLines(QTextDocumentFragment::fromHtml(html).toRawText());
+}
+
+// The same for the symbol pane's text, whose lines end at line feeds.
+QStringList written(QString text)
+{
+    return shownLines(text.replace(u'\n', QChar::LineSeparator));
 }
 
 } // namespace
@@ -61,6 +83,7 @@ private Q_SLOTS:
     void selectionOnly();
     void decodesToTheLetters();
     void tooLongForTheCodePane();
+    void offWhileThereIsNothingToWrite();
     void codePaneScrollsWhenFull();
 
 private:
@@ -79,6 +102,9 @@ private:
 void TestHtmlCommand::init()
 {
     m_shown = std::make_unique<ShownWindow>();
+    // The sentence is typed character for character, "<b>" and all; marks
+    // after letters have tests of their own.
+    m_shown->symbols()->setTypesMarks(false);
 }
 
 void TestHtmlCommand::cleanup()
@@ -169,7 +195,7 @@ void TestHtmlCommand::menuOfEitherPane()
     QVERIFY(menu->findChild<QAction *>(u"edit-paste"_qs));
     QAction *entry = command(menu);
     QVERIFY(entry);
-    QCOMPARE(entry->text(), u"HTML of all the letters"_qs);
+    QCOMPARE(entry->text(), u"HTML of All Text"_qs);
     QCOMPARE(entry->shortcut(), Shortcut);
     QVERIFY(entry->isEnabled());
 
@@ -190,7 +216,7 @@ void TestHtmlCommand::linesAndSpaces()
     m_shown->click(34);
     QTest::keyClick(symbols, Qt::Key_Return);
     pressShortcut();
-    QCOMPARE(m_shown->codeText(), u"a&#160;b\nc\td\nh&#807;\n"_qs);
+    QCOMPARE(m_shown->codeText(), u"a&#160;b<br>\nc\td<br>\nh&#807;<br>\n"_qs);
 }
 
 void TestHtmlCommand::oneUndoStep()
@@ -231,32 +257,32 @@ void TestHtmlCommand::selectionOnly()
     cursor.setPosition(5, QTextCursor::KeepAnchor);
     symbols->setTextCursor(cursor);
 
-    // Unfocused, the symbol pane hides its selection: the code pane's menu
-    // says what the command will take.
+    // The code pane's menu says what the command will take from the
+    // unfocused symbol pane.
     m_shown->codes()->setFocus();
     QPointer<QMenu> menu = openMenu(m_shown->codes());
     QVERIFY(menu);
     QAction *entry = command(menu);
     QVERIFY(entry);
-    QCOMPARE(entry->text(), u"HTML of the selected letters"_qs);
+    QCOMPARE(entry->text(), u"HTML of Selected Text"_qs);
     menu->close();
     QTRY_VERIFY(!menu);
     QVERIFY(activateAgain(m_shown->codes()));
 
     pressShortcut();
-    QCOMPARE(m_shown->codeText(), u"b\n&ccedil;d"_qs);
+    QCOMPARE(m_shown->codeText(), u"b<br>\n&ccedil;d"_qs);
     QCOMPARE(symbols->textCursor().selectedText(), u"b\u2029\u00E7d"_qs);
     QCOMPARE(QApplication::focusWidget(), m_shown->codes());
 
     cursor.clearSelection();
     symbols->setTextCursor(cursor);
-    QCOMPARE(entry->text(), u"HTML of all the letters"_qs);
+    QCOMPARE(entry->text(), u"HTML of All Text"_qs);
     pressShortcut();
-    QCOMPARE(m_shown->codeText(), u"ab\n&ccedil;d"_qs);
+    QCOMPARE(m_shown->codeText(), u"ab<br>\n&ccedil;d"_qs);
 }
 
-// An HTML parser reads the codes back as the very letters, whatever mix of
-// keys and other characters the pane holds.
+// A page shows the codes as the very letters, line for line, whatever mix
+// of keys and other characters the pane holds.
 void TestHtmlCommand::decodesToTheLetters()
 {
     QStringList pieces;
@@ -283,19 +309,7 @@ void TestHtmlCommand::decodesToTheLetters()
     cursor.insertText(letters);
 
     pressShortcut();
-    QString held = m_shown->symbolText();
-    held.replace(QChar::LineSeparator, u'\n');
-    const QString read = decoded(m_shown->codeText());
-    // Where they part: QCOMPARE shows only the start of so long a text.
-    const auto parted = std::mismatch(read.begin(), read.end(), held.begin(), held.end());
-    const qsizetype at = parted.first - read.begin();
-    const auto units = [at](const QString &text) {
-        return QString::fromLatin1(QByteArrayView(reinterpret_cast<const char *>(text.constData() + std::min(at, text.size())),
-                                                  2 * std::min<qsizetype>(10, text.size() - std::min(at, text.size())))
-                                       .toByteArray()
-                                       .toHex(' '));
-    };
-    QVERIFY2(read == held, qPrintable(u"from %1: read %2, held %3"_qs.arg(at).arg(units(read), units(held))));
+    QCOMPARE(decoded(m_shown->codeText()), written(m_shown->symbolText()));
 }
 
 // Millions of codes in one line would freeze the window while Qt lays
@@ -314,6 +328,7 @@ void TestHtmlCommand::tooLongForTheCodePane()
     QCOMPARE(closer.boxes().size(), 1);
     QCOMPARE(closer.boxes().front().icon, QMessageBox::Warning);
     QVERIFY(closer.boxes().front().text.contains(u"too long"_qs));
+    QVERIFY(closer.boxes().front().text.endsWith(u"Select part of the text and try again."_qs));
     QCOMPARE(m_shown->codeText(), before);
     QCOMPARE(m_shown->codes()->document()->availableUndoSteps(), steps);
 
@@ -326,6 +341,59 @@ void TestHtmlCommand::tooLongForTheCodePane()
     pressShortcut();
     QCOMPARE(closer.boxes().size(), 1);
     QCOMPARE(m_shown->codeText(), u"&#267;&#700;"_qs.repeated(500));
+}
+
+// With no text in the symbol pane there is nothing to write: the command
+// is grey in both menus and its shortcut leaves the codes alone, until the
+// pane holds text again, however it came.
+void TestHtmlCommand::offWhileThereIsNothingToWrite()
+{
+    SymbolEdit *symbols = m_shown->symbols();
+    CodeEdit *codes = m_shown->codes();
+    auto *action = m_shown->window().findChild<QAction *>(u"htmlOfLetters"_s);
+    QVERIFY(action);
+    codes->setFocus();
+    type(codes, u"mine"_s);
+    for (QAbstractScrollArea *pane : {static_cast<QAbstractScrollArea *>(symbols), static_cast<QAbstractScrollArea *>(codes)}) {
+        QPointer<QMenu> menu = openMenu(pane);
+        QVERIFY(menu);
+        QAction *entry = command(menu);
+        QVERIFY(entry);
+        QVERIFY2(!entry->isEnabled(), qPrintable(pane->objectName()));
+        menu->close();
+        QTRY_VERIFY(!menu);
+        QVERIFY(activateAgain(codes));
+    }
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), u"mine"_s);
+
+    symbols->setFocus();
+    type(symbols, u"a"_s);
+    QVERIFY(action->isEnabled());
+    QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_shown->symbolText(), QString());
+    QVERIFY(!action->isEnabled());
+    QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(action->isEnabled());
+    QTest::keyClick(symbols, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(symbols, Qt::Key_Delete);
+    QVERIFY(!action->isEnabled());
+    QGuiApplication::clipboard()->setText(u"b"_s);
+    QTest::keyClick(symbols, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(action->isEnabled());
+    pressShortcut();
+    QCOMPARE(m_shown->codeText(), u"b"_s);
+    QTest::keyClick(symbols, Qt::Key_Backspace);
+    QVERIFY(!action->isEnabled());
+    m_shown->click(1);
+    QVERIFY(action->isEnabled());
+
+    // Opened with text, its menu offers it again.
+    QPointer<QMenu> menu = openMenu(codes);
+    QVERIFY(menu);
+    QVERIFY(command(menu)->isEnabled());
+    menu->close();
+    QTRY_VERIFY(!menu);
 }
 
 void TestHtmlCommand::codePaneScrollsWhenFull()

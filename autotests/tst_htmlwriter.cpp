@@ -66,7 +66,11 @@ void TestHtmlWriter::texts_data()
                                  << u"Hello, World! 0123 (x+y)*2/3=4; #$%@[\\]^_`{|}~'"_qs;
     QTest::newRow("markup characters") << u"a & b <p> \"q\" &amp;"_qs
                                        << u"a &amp; b &lt;p&gt; &quot;q&quot; &amp;amp;"_qs;
-    QTest::newRow("line breaks and tabs") << u"a\nb\tc\n\n"_qs << u"a\nb\tc\n\n"_qs;
+    // A page outside <pre> shows a line feed as a space: each break is
+    // written as <br> too, and keeps its line feed so that the code pane
+    // shows one line per line.
+    QTest::newRow("line breaks and tabs") << u"a\nb\tc\n\n"_qs << u"a<br>\nb\tc<br>\n<br>\n"_qs;
+    QTest::newRow("line break first") << u"\nz"_qs << u"<br>\nz"_qs;
     QTest::newRow("other controls") << u"\r\u0001\u007F"_qs << u"&#13;&#1;&#127;"_qs;
     QTest::newRow("C1 controls") << u"\u0080\u0096\u009F\u00A0"_qs << u"\u0080\u0096\u009F&#160;"_qs;
     QTest::newRow("no-break space") << u"a\u00A0b"_qs << u"a&#160;b"_qs;

@@ -8,8 +8,6 @@
 
 #include <QTest>
 
-#include <climits>
-
 using namespace Keyboard;
 
 class TestKeyboard : public QObject
@@ -19,8 +17,6 @@ class TestKeyboard : public QObject
 private Q_SLOTS:
     void keys_data();
     void keys();
-    void numbersTheKeyboardLacks_data();
-    void numbersTheKeyboardLacks();
 };
 
 void TestKeyboard::keys_data()
@@ -39,31 +35,13 @@ void TestKeyboard::keys_data()
 void TestKeyboard::keys()
 {
     QFETCH(int, number);
-    const Key *key = keyAt(number);
-    QVERIFY(key);
-    QCOMPARE(key, &KeyTable[static_cast<std::size_t>(number - 1)]);
+    const Key *key = &KeyTable[static_cast<std::size_t>(number - 1)];
     QCOMPARE(key->number, number);
     QTEST(key->column, "column");
     QTEST(key->row, "row");
     QTEST(key->caption.toString(), "caption");
     QTEST(key->visible, "visible");
     QTEST(key->code.toString(), "code");
-}
-
-void TestKeyboard::numbersTheKeyboardLacks_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::newRow("0") << 0;
-    QTest::newRow("111") << 111;
-    QTest::newRow("-1") << -1;
-    QTest::newRow("INT_MIN") << INT_MIN;
-    QTest::newRow("INT_MAX") << INT_MAX;
-}
-
-void TestKeyboard::numbersTheKeyboardLacks()
-{
-    QFETCH(int, number);
-    QCOMPARE(keyAt(number), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestKeyboard)

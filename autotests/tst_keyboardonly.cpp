@@ -3,9 +3,12 @@
 
 // Writing with the keyboard alone, on the real window: Space and Enter on a
 // key type as a click does but keep the focus on the key, the arrows, Home
-// and End move about the grid as it is drawn, Esc goes back to the text.
+// and End move about the grid as it is drawn, Esc goes back to the text,
+// and other typing on a key goes to the text.
 
 #include "keytable.h"
+#include "tablekey.h"
+#include "testseed.h"
 #include "shownwindow.h"
 #include "widgettest.h"
 
@@ -80,6 +83,8 @@ private Q_SLOTS:
     void tabGoesOnFromTheFocusedKey();
     void clickStillHandsTheFocusToTheText_data();
     void clickStillHandsTheFocusToTheText();
+    void typingOnAKeyGoesToTheText_data();
+    void typingOnAKeyGoesToTheText();
 };
 
 void TestKeyboardOnly::pressTypesAsAClickAndKeepsTheFocus_data()
@@ -164,19 +169,17 @@ void TestKeyboardOnly::arrows_data()
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("to");
+    // Where each move leads is the grid's (tst_keygrid); here, that each
+    // key of the keyboard reaches it, and that an edge keeps the focus.
     const int none = Qt::NoModifier;
-    QTest::newRow("Right across the gap") << 75 << int(Qt::Key_Right) << none << 80;
-    QTest::newRow("Left across the gap") << 80 << int(Qt::Key_Left) << none << 75;
+    QTest::newRow("Left") << 80 << int(Qt::Key_Left) << none << 75;
+    QTest::newRow("Right") << 75 << int(Qt::Key_Right) << none << 80;
+    QTest::newRow("Up") << 2 << int(Qt::Key_Up) << none << 1;
     QTest::newRow("Down") << 1 << int(Qt::Key_Down) << none << 2;
-    QTest::newRow("Up at the top") << 1 << int(Qt::Key_Up) << none << 1;
-    QTest::newRow("Left at the left") << 3 << int(Qt::Key_Left) << none << 3;
-    QTest::newRow("Down at the bottom") << 5 << int(Qt::Key_Down) << none << 5;
-    QTest::newRow("Right before hidden keys") << 104 << int(Qt::Key_Right) << none << 104;
-    QTest::newRow("Down onto a hidden key") << 104 << int(Qt::Key_Down) << none << 104;
-    QTest::newRow("Right onto a hidden key") << 100 << int(Qt::Key_Right) << none << 100;
     QTest::newRow("Home") << 100 << int(Qt::Key_Home) << none << 5;
-    QTest::newRow("End short of a hidden key") << 5 << int(Qt::Key_End) << none << 100;
+    QTest::newRow("End") << 5 << int(Qt::Key_End) << none << 100;
     QTest::newRow("keypad Right") << 1 << int(Qt::Key_Right) << int(Qt::KeypadModifier) << 6;
+    QTest::newRow("an edge") << 104 << int(Qt::Key_Right) << none << 104;
 }
 
 void TestKeyboardOnly::arrows()
@@ -196,12 +199,7 @@ void TestKeyboardOnly::arrows()
 
 void TestKeyboardOnly::randomWalkStaysOnVisibleKeys()
 {
-    // MORVADEL_SEED repeats a walk.
-    bool ok = false;
-    quint32 seed = qEnvironmentVariable("MORVADEL_SEED").toUInt(&ok);
-    if (!ok)
-        seed = QRandomGenerator::system()->generate();
-    qInfo("seed %u (repeat with MORVADEL_SEED=%u)", seed, seed);
+    const quint32 seed = testSeed();
     QRandomGenerator random(seed);
     const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
     ShownWindow w;
@@ -265,8 +263,88 @@ void TestKeyboardOnly::clickStillHandsTheFocusToTheText()
     w.key(9)->setFocus(Qt::TabFocusReason);
     w.click(clicked);
     QCOMPARE(QApplication::focusWidget(), w.symbols());
-    QCOMPARE(w.symbolText(), Keyboard::keyAt(clicked)->caption.toString());
-    QCOMPARE(w.codeText(), Keyboard::keyAt(clicked)->code.toString());
+    QCOMPARE(w.symbolText(), tableKey(clicked).caption.toString());
+    QCOMPARE(w.codeText(), tableKey(clicked).code.toString());
+}
+
+void TestKeyboardOnly::typingOnAKeyGoesToTheText_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selection"); // or the caret after "abc"
+    QTest::addColumn<bool>("typing"); // false: the text is left alone
+    const int none = Qt::NoModifier;
+    QTest::newRow("letter over the selection") << int(Qt::Key_Q) << none << u"q"_s << true << true;
+    QTest::newRow("letter at the caret") << int(Qt::Key_Q) << none << u"q"_s << false << true;
+    QTest::newRow("capital") << int(Qt::Key_Q) << int(Qt::ShiftModifier) << u"Q"_s << false << true;
+    QTest::newRow("letter with marks") << int(Qt::Key_unknown) << none << u"\u0163"_s << false << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << none << u"7"_s << false << true;
+    QTest::newRow("Backspace over the selection") << int(Qt::Key_Backspace) << none << QString() << true << true;
+    QTest::newRow("Backspace at the caret") << int(Qt::Key_Backspace) << none << QString() << false << true;
+    QTest::newRow("Delete at the caret") << int(Qt::Key_Delete) << none << QString() << false << true;
+    QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << QString() << true << true;
+    // Shortcuts are no letters, though the system gives them one.
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << u"a"_s << true << false;
+    QTest::newRow("Ctrl+Shift+V") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier) << u"V"_s << false
+                                  << false;
+    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << QString() << false << false;
+}
+
+// Letters, Backspace and Delete typed on a focused key do to the symbol
+// pane what they do when typed there, and the focus stays on the key for
+// the next press; the code pane is left alone.
+void TestKeyboardOnly::typingOnAKeyGoesToTheText()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, selection);
+    QFETCH(bool, typing);
+    const auto prepare = [selection](ShownWindow &w) {
+        fill(w);
+        if (!selection) {
+            QTextCursor c = w.symbols()->textCursor();
+            c.clearSelection();
+            w.symbols()->setTextCursor(c);
+        }
+    };
+    const auto press = [&](QWidget *target) {
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(qtKey), text, Qt::KeyboardModifiers(modifiers));
+    };
+
+    Outcome inPane;
+    QString typed;
+    if (typing) {
+        ShownWindow w;
+        prepare(w);
+        press(w.symbols());
+        typed = w.symbolText();
+        QVERIFY(typed != u"abcd"_s);
+        inPane = outcome(w);
+    }
+
+    ShownWindow w;
+    prepare(w);
+    const QString before = w.symbols()->toHtml();
+    const int caret = w.symbols()->textCursor().position();
+    KeyButton *key = w.key(9);
+    key->setFocus(Qt::TabFocusReason);
+    press(key);
+    QCOMPARE(QApplication::focusWidget(), key);
+    QCOMPARE(w.codeText(), u"xy"_s);
+    if (!typing) {
+        QCOMPARE(w.symbols()->toHtml(), before);
+        QCOMPARE(w.symbols()->textCursor().position(), caret);
+        QCOMPARE(w.symbols()->textCursor().hasSelection(), selection);
+        return;
+    }
+    QCOMPARE(w.symbolText(), typed);
+    const Outcome onKey = outcome(w);
+    QCOMPARE(onKey.symbolHtml, inPane.symbolHtml);
+    QCOMPARE(onKey.symbolCaret, inPane.symbolCaret);
+    QCOMPARE(onKey.symbolSelection, false);
+    QCOMPARE(onKey.symbolsAfterUndo, u"abcd"_s);
 }
 
 MORVADEL_TEST_MAIN(TestKeyboardOnly)

@@ -42,7 +42,7 @@ private:
 
 KeyButton *KeyDescriptionsTest::key(int number) const
 {
-    return m_window.findChild<KeyButton *>(QStringLiteral("key%1").arg(number));
+    return m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number));
 }
 
 QString KeyDescriptionsTest::hover(KeyButton *key)
@@ -64,16 +64,16 @@ void KeyDescriptionsTest::toolTip_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("lines");
-    QTest::addRow("plain letter") << 1 << u"c"_s << QStringList{u"U+0063 LATIN SMALL LETTER C"_s, u"HTML: c"_s};
+    QTest::addRow("plain letter") << 1 << u"c"_s << QStringList{u"U+0063 LATIN SMALL LETTER C"_s, u"HTML: c"_s, u"Type: c"_s};
     // A named entity would turn back into the character if not escaped.
     QTest::addRow("named entity") << 4 << u"\u00E7"_s
-                                  << QStringList{u"U+00E7 LATIN SMALL LETTER C WITH CEDILLA"_s, u"HTML: &ccedil;"_s};
+                                  << QStringList{u"U+00E7 LATIN SMALL LETTER C WITH CEDILLA"_s, u"HTML: &ccedil;"_s, u"Type: c<"_s};
     QTest::addRow("three code points")
         << 9 << u"c\u0327\u02BC"_s
         << QStringList{u"U+0063 LATIN SMALL LETTER C"_s, u"U+0327 COMBINING CEDILLA"_s,
-                       u"U+02BC MODIFIER LETTER APOSTROPHE"_s, u"HTML: c&#807;&#700;"_s};
+                       u"U+02BC MODIFIER LETTER APOSTROPHE"_s, u"HTML: c&#807;&#700;"_s, u"Type: c<'"_s};
     QTest::addRow("raw quotation mark") << 104 << u"\u2019"_s
-                                        << QStringList{u"U+2019 RIGHT SINGLE QUOTATION MARK"_s, u"HTML: \u2019"_s};
+                                        << QStringList{u"U+2019 RIGHT SINGLE QUOTATION MARK"_s, u"HTML: \u2019"_s, u"Type: '"_s};
 }
 
 void KeyDescriptionsTest::toolTip()

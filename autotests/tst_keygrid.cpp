@@ -7,6 +7,7 @@
 #include "expectedkey.h"
 #include "keygrid.h"
 #include "keytable.h"
+#include "tablekey.h"
 
 #include <QTest>
 
@@ -120,7 +121,7 @@ void TestKeyGrid::moves()
     QFETCH(int, from);
     QFETCH(Direction, direction);
     QFETCH(int, to);
-    QCOMPARE(KeyGrid::neighbour(*keyAt(from), direction).number, to);
+    QCOMPARE(KeyGrid::neighbour(tableKey(from), direction).number, to);
 }
 
 // Held to the keys' drawn places from the tests' own key file: from any
@@ -134,7 +135,7 @@ void TestKeyGrid::everyMoveStaysOnTheDrawnLine()
         if (!e.visible)
             continue;
         for (const Direction direction : AllDirections) {
-            const int to = KeyGrid::neighbour(*keyAt(e.number), direction).number;
+            const int to = KeyGrid::neighbour(tableKey(e.number), direction).number;
             const ExpectedKey &landed = expected.at(to - 1);
             const QByteArray where = QByteArray(directionName(direction)) + " from " + QByteArray::number(e.number);
             QVERIFY2(landed.visible, where.constData());
@@ -146,7 +147,7 @@ void TestKeyGrid::everyMoveStaysOnTheDrawnLine()
             if (to == e.number)
                 continue;
             if (const std::optional<Direction> back = opposite(direction))
-                QVERIFY2(KeyGrid::neighbour(*keyAt(to), *back).number == e.number, where.constData());
+                QVERIFY2(KeyGrid::neighbour(tableKey(to), *back).number == e.number, where.constData());
         }
     }
 }

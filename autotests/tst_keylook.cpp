@@ -38,7 +38,7 @@ private:
 
 KeyButton *KeyLookTest::key(int number) const
 {
-    return m_window.findChild<KeyButton *>(QStringLiteral("key%1").arg(number));
+    return m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number));
 }
 
 QRect KeyLookTest::ink(const QImage &image)
@@ -71,9 +71,9 @@ void KeyLookTest::initTestCase()
 
 void KeyLookTest::windowScales()
 {
-    QCOMPARE(m_window.size(), KeyboardWindow::ClientSize);
+    QCOMPARE(m_window.size(), QSize(672, 344));
     const QPixmap shot = m_window.grab();
-    QCOMPARE(shot.size(), KeyboardWindow::ClientSize * m_ratio);
+    QCOMPARE(shot.size(), m_window.size() * m_ratio);
     QCOMPARE(key(1)->grab().size(), key(1)->size() * m_ratio);
 }
 

@@ -5,6 +5,8 @@
 // the caption and the code go, the face, the caret, the focus, the undo
 // steps.
 
+#include "expectedkey.h"
+#include "facecheck.h"
 #include "keytable.h"
 #include "shownwindow.h"
 #include "widgettest.h"
@@ -89,7 +91,7 @@ void TestKeyPress::press()
     const QTextDocument *doc = w.symbols()->document();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
-            QVERIFY2(SymbolEdit::hasFace(it.fragment().charFormat(), Keyboard::SymbolFace.toString()),
+            QVERIFY2(inFace(it.fragment().charFormat(), Keyboard::SymbolFace.toString()),
                      qPrintable(it.fragment().text()));
     }
     // Caret at the very end, nothing selected, focus back in the symbol pane.
@@ -113,7 +115,7 @@ void TestKeyPress::clicksFollowEachOther()
     ShownWindow w;
     QString symbols;
     QString codes;
-    for (const Keyboard::Key &key : Keyboard::KeyTable) {
+    for (const ExpectedKey &key : ExpectedKey::all()) {
         if (!key.visible)
             continue;
         w.click(key.number);
@@ -122,7 +124,6 @@ void TestKeyPress::clicksFollowEachOther()
     }
     QCOMPARE(w.symbolText(), symbols);
     QCOMPARE(w.codeText(), codes);
-    QVERIFY(codes.startsWith(u"cc&#700;c&#688;&ccedil;x"_s));
 }
 
 MORVADEL_TEST_MAIN(TestKeyPress)

@@ -7,6 +7,7 @@
 
 #include "shownwindow.h"
 #include "keytable.h"
+#include "tablekey.h"
 #include "widgettest.h"
 
 #include <QElapsedTimer>
@@ -62,7 +63,7 @@ void LongSession::hundredThousandClicks()
     for (int i = 1; i <= Clicks; ++i) {
         const int number = keys[random.bounded(static_cast<int>(keys.size()))];
         w.click(number);
-        expected += Keyboard::keyAt(number)->caption;
+        expected += tableKey(number).caption;
         if (i % 7 == 0) {
             QTest::keyClick(w.symbols(), Qt::Key_Space);
             expected += u' ';

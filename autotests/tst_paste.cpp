@@ -5,8 +5,9 @@
 // it brings, and what the user is told when it is too much; and the lines
 // that pasted tables leave.
 
-#include "shownwindow.h"
 #include "messageboxcloser.h"
+#include "pastedtext.h"
+#include "shownwindow.h"
 #include "widgettest.h"
 
 #include <QClipboard>
@@ -21,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qsizetype MostCharacters = 2'000'000;
+constexpr qsizetype MostCharacters = PastedText::MostCharacters;
 
 QString repeatedTo(const QString &piece, qsizetype size)
 {
@@ -182,7 +183,8 @@ void TestPaste::refusesTooManyCharacters_data()
         << std::shared_ptr<QMimeData>(mime(webPage(200'000)->html(), tooMany)) << tooManyCharacters();
     // Nothing to count the characters by but the markup itself.
     QTest::newRow("markup too large to parse, alone")
-        << std::shared_ptr<QMimeData>(webPage(200'000, false)) << u"markup"_s;
+        << std::shared_ptr<QMimeData>(webPage(200'000, false))
+        << u"characters of markup, and it has no plain-text version to paste instead."_s;
 }
 
 // Refused pastes leave both panes as they were, and say why, truly.

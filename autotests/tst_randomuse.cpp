@@ -8,7 +8,10 @@
 // MORVADEL_SEED repeats a run; MORVADEL_RANDOM_OPS makes it longer.
 
 #include "shownwindow.h"
+#include "facecheck.h"
 #include "keytable.h"
+#include "tablekey.h"
+#include "testseed.h"
 #include "widgettest.h"
 
 #include <QClipboard>
@@ -141,10 +144,8 @@ private slots:
 
 void RandomUse::randomOperationsMatchTheModel()
 {
+    const quint32 seed = testSeed();
     bool ok = false;
-    quint32 seed = qEnvironmentVariable("MORVADEL_SEED").toUInt(&ok);
-    if (!ok)
-        seed = QRandomGenerator::system()->generate();
     int operations = qEnvironmentVariableIntValue("MORVADEL_RANDOM_OPS", &ok);
     if (!ok)
         operations = 3000;
@@ -159,6 +160,9 @@ void RandomUse::randomOperationsMatchTheModel()
 
     ShownWindow w;
     SymbolEdit *symbols = w.symbols();
+    // The model types characters as themselves; marks after letters have
+    // tests of their own.
+    symbols->setTypesMarks(false);
     CodeEdit *codes = w.codes();
     PaneModel symbolModel;
     PaneModel codeModel;
@@ -195,7 +199,7 @@ void RandomUse::randomOperationsMatchTheModel()
         const Selection cc(codes->textCursor());
         if (dice < 40) {
             const int number = visibleKeys[random.bounded(static_cast<int>(visibleKeys.size()))];
-            const Keyboard::Key &key = *Keyboard::keyAt(number);
+            const Keyboard::Key &key = tableKey(number);
             what = QStringLiteral("click on key %1").arg(number);
             const QString caption = key.caption.toString();
             const QString code = key.code.toString();
@@ -207,7 +211,7 @@ void RandomUse::randomOperationsMatchTheModel()
             QTextDocument *doc = symbols->document();
             for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
                 for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
-                    QVERIFY2(SymbolEdit::hasFace(it.fragment().charFormat(), Face),
+                    QVERIFY2(inFace(it.fragment().charFormat(), Face),
                              qPrintable(QStringLiteral("not in the face at %1").arg(it.fragment().position())));
             }
             // Sizes, weights and colours stay, on both sides of the caption.

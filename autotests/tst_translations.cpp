@@ -34,7 +34,8 @@ private slots:
     void keyToolTip();
     void contextMenu_data();
     void contextMenu();
-    void titleStaysAsItIs();
+    void title();
+    void htmlCommand();
 
 private:
     bool russian() const { return m_language == u"ru"_s; }
@@ -133,9 +134,25 @@ void TranslationsTest::contextMenu()
     QCOMPARE(shown, expected);
 }
 
-void TranslationsTest::titleStaysAsItIs()
+// What task bars show and screen readers announce.
+void TranslationsTest::title()
 {
-    QCOMPARE(m_window.windowTitle(), u"Виртуальная клавиатура Ithkuil"_s);
+    QCOMPARE(m_window.windowTitle(), russian() ? u"Виртуальная клавиатура Ithkuil"_s : u"Ithkuil Virtual Keyboard"_s);
+}
+
+// The command's name says what it will write: all the text, or the
+// selection.
+void TranslationsTest::htmlCommand()
+{
+    auto *command = m_window.findChild<QAction *>(u"htmlOfLetters"_s);
+    QVERIFY(command);
+    auto *symbols = m_window.findChild<QTextEdit *>(u"symbolEdit"_s);
+    QVERIFY(symbols);
+    QCOMPARE(command->text(), russian() ? u"HTML-код всего текста"_s : u"HTML of All Text"_s);
+    symbols->setPlainText(u"ab"_s);
+    symbols->selectAll();
+    QCOMPARE(command->text(), russian() ? u"HTML-код выделенного текста"_s : u"HTML of Selected Text"_s);
+    symbols->clear();
 }
 
 MORVADEL_TEST_MAIN(TranslationsTest)

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window as its user drives it: where everything is, where the focus
-// goes, the bar between the panes, undo, copying, and errors.
+// goes, the bar between the panes, selections, undo and copying.
 
-#include "application.h"
 #include "expectedkey.h"
+#include "fonts.h"
+#include "keybutton.h"
 #include "keyboardwindow.h"
 #include "keytable.h"
 #include "widgettest.h"
@@ -13,15 +14,18 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QHash>
-#include <QMessageBox>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRubberBand>
+#include <QScrollBar>
+#include <QScopeGuard>
 #include <QTextEdit>
-#include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -29,12 +33,12 @@ namespace {
 
 QString caption(int number)
 {
-    return Keyboard::keyAt(number)->caption.toString();
+    return ExpectedKey::all().at(number - 1).caption;
 }
 
 QString code(int number)
 {
-    return Keyboard::keyAt(number)->code.toString();
+    return ExpectedKey::all().at(number - 1).code;
 }
 
 // Whether any pixel of the image is the colour.
@@ -46,6 +50,94 @@ bool contains(const QImage &image, QColor colour)
             if (img.pixelColor(x, y) == colour)
                 return true;
     return false;
+}
+
+// How far apart two colours are to the eye: the ratio of their relative
+// luminances, as WCAG measures contrast (1: the same, 21: black on white).
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a selection drew: the colour that took most of the pixels it
+// changed, and the strongest contrast of any pixel there against it (the
+// letters' cores).
+struct Highlight {
+    QColor background;
+    double textContrast = 1;
+};
+
+Highlight highlightOf(const QImage &unselected, const QImage &selected)
+{
+    const QImage before = unselected.convertToFormat(QImage::Format_RGB32);
+    const QImage after = selected.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                ++counts[after.pixel(x, y)];
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    Highlight highlight;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            highlight.background = QColor(it.key());
+        }
+    }
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        for (int x = changed.left(); x <= changed.right(); ++x)
+            highlight.textContrast = std::max(highlight.textContrast, contrast(after.pixelColor(x, y), highlight.background));
+    return highlight;
+}
+
+// A palette as a platform gives it, for the tests that must hold on more
+// than this one.
+QPalette themePalette(const QString &theme)
+{
+    QPalette palette = QApplication::palette();
+    if (theme == u"windows") {
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::Highlight, QColor(0x0078d7));
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xf5f5f5));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    } else {
+        palette.setColor(QPalette::Window, QColor(0x353535));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Base, QColor(0x2d2d2d));
+        palette.setColor(QPalette::Text, Qt::white);
+        palette.setColor(QPalette::Highlight, QColor(0x2a82da));
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+    }
+    return palette;
+}
+
+// Selects the whole text of a pane, or puts the caret at its end.
+void selectAll(QAbstractScrollArea *pane, bool all)
+{
+    const auto select = [all](auto *edit) {
+        QTextCursor c = edit->textCursor();
+        c.movePosition(QTextCursor::End);
+        if (all)
+            c.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+        edit->setTextCursor(c);
+    };
+    if (auto *rich = qobject_cast<QTextEdit *>(pane))
+        select(rich);
+    else
+        select(qobject_cast<QPlainTextEdit *>(pane));
 }
 
 } // namespace
@@ -73,26 +165,26 @@ private slots:
     void tabAndEnterInPanes();
     void focusedKeyIsPressed_data();
     void focusedKeyIsPressed();
-    void clickLeavesFocusInSymbolPane();
 
     void splitterDrag_data();
     void splitterDrag();
     void splitterReopens();
+    void splitterLeavesOneWholeLine();
     void splitterLineAndEscape();
     void splitterDragEndsWithWindowSwitch();
+    void htmlCommandOpensTheCodePane_data();
+    void htmlCommandOpensTheCodePane();
 
-    void selectionHidesWhenUnfocused_data();
-    void selectionHidesWhenUnfocused();
+    void selectionShowsWhenUnfocused_data();
+    void selectionShowsWhenUnfocused();
+    void selectionShowsWhileItsMenuIsOpen_data();
+    void selectionShowsWhileItsMenuIsOpen();
 
     void eachClickIsOneUndoStep();
     void eachNewLineIsOneUndoStep();
     void copyFromSymbolPane();
     void copiesCarryTheFaceAndItsSize_data();
     void copiesCarryTheFaceAndItsSize();
-
-    void errorTitle_data();
-    void errorTitle();
-    void errorBox();
 
 private:
     template<typename T>
@@ -104,7 +196,7 @@ private:
     }
     QAbstractButton *key(int number) const
     {
-        return m_window->findChild<QAbstractButton *>(QStringLiteral("key%1").arg(number));
+        return m_window->findChild<QAbstractButton *>(KeyButton::objectNameFor(number));
     }
     QTextEdit *symbols() const { return child<QTextEdit>("symbolEdit"); }
     QPlainTextEdit *codes() const { return child<QPlainTextEdit>("codeEdit"); }
@@ -130,7 +222,7 @@ void TestWindow::cleanup()
 void TestWindow::window()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("keyboardWindow"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Виртуальная клавиатура Ithkuil"));
+    QCOMPARE(m_window->windowTitle(), u"Ithkuil Virtual Keyboard"_s);
     QCOMPARE(m_window->size(), QSize(672, 344));
     QCOMPARE(m_window->minimumSize(), QSize(672, 344));
     QCOMPARE(m_window->maximumSize(), QSize(672, 344));
@@ -197,8 +289,12 @@ void TestWindow::keysCarryTheirCaptionsAndHiddenOnesStayHidden()
 
 void TestWindow::fonts()
 {
-    for (QWidget *w : {static_cast<QWidget *>(symbols()), static_cast<QWidget *>(key(1)), static_cast<QWidget *>(key(104))}) {
-        QCOMPARE(w->font().family(), QStringLiteral("Lucida Sans Unicode"));
+    // The symbol text asks for the face, which copies carry; the keys are
+    // drawn in the font known to place every mark, at the same size.
+    QCOMPARE(symbols()->font().family(), Keyboard::SymbolFace);
+    QCOMPARE(symbols()->font().pixelSize(), 21);
+    for (QWidget *w : {static_cast<QWidget *>(key(1)), static_cast<QWidget *>(key(104))}) {
+        QCOMPARE(w->font().family(), Fonts::Andika);
         QCOMPARE(w->font().pixelSize(), 21);
     }
     QCOMPARE(m_window->font().family(), QStringLiteral("MS Sans Serif"));
@@ -242,7 +338,7 @@ void TestWindow::tabOrder()
 {
     QStringList expected{u"symbolEdit"_s};
     for (int n = 1; n <= 104; ++n)
-        expected << QStringLiteral("key%1").arg(n);
+        expected << KeyButton::objectNameFor(n);
     expected << u"codeEdit"_s << u"symbolEdit"_s;
 
     QStringList seen{QApplication::focusWidget()->objectName()};
@@ -299,15 +395,6 @@ void TestWindow::focusedKeyIsPressed()
     QCOMPARE(QApplication::focusWidget(), key(9));
 }
 
-void TestWindow::clickLeavesFocusInSymbolPane()
-{
-    codes()->setFocus();
-    click(2);
-    QCOMPARE(QApplication::focusWidget(), symbols());
-    QCOMPARE(symbols()->toPlainText(), caption(2));
-    QCOMPARE(codes()->toPlainText(), code(2));
-}
-
 // Drags the bar by `dy` with the mouse, as a user would: press, move in
 // steps, release; or Esc before the release.
 void TestWindow::dragBar(int dy, bool cancel)
@@ -328,8 +415,6 @@ void TestWindow::splitterDrag_data()
     QTest::addColumn<int>("dy");
     QTest::addColumn<int>("codeHeight"); // 0: shut
     QTest::newRow("up a little") << -40 << 129;
-    QTest::newRow("up to the limit") << -65 << 154;
-    QTest::newRow("up past the limit") << -300 << 154;
     QTest::newRow("down a little") << 20 << 69;
     QTest::newRow("down to the minimum") << 59 << 30;
     QTest::newRow("down past the minimum") << 60 << 0;
@@ -374,6 +459,44 @@ void TestWindow::splitterReopens()
     QCOMPARE(codes()->toPlainText(), code(1));
 }
 
+// Dragged up as far as it goes, the bar leaves the symbol pane one whole
+// line: the marks that reach highest and lowest of all keys show as in a
+// tall pane, with no scroll bar, and there is no room for a second line.
+void TestWindow::splitterLeavesOneWholeLine()
+{
+    const QFontMetricsF metrics(symbols()->font());
+    int highest = 1;
+    int lowest = 1;
+    for (const ExpectedKey &k : ExpectedKey::all()) {
+        if (!k.visible)
+            continue;
+        const QRectF ink = metrics.tightBoundingRect(k.caption);
+        if (ink.top() < metrics.tightBoundingRect(caption(highest)).top())
+            highest = k.number;
+        if (ink.bottom() > metrics.tightBoundingRect(caption(lowest)).bottom())
+            lowest = k.number;
+    }
+    click(highest);
+    click(lowest);
+    QTest::keyClicks(symbols(), u"gjy"_s);
+    // Without the focus, so that no blinking caret tells the pictures apart.
+    codes()->setFocus();
+    const QImage tall = symbols()->viewport()->grab().toImage();
+
+    dragBar(-300);
+    const int smallest = symbols()->height();
+    QVERIFY(smallest < 95);
+    QCOMPARE(codes()->height(), 187 - 3 - smallest);
+    dragBar(-100);
+    QCOMPARE(symbols()->height(), smallest);
+    QCOMPARE(bar()->y(), smallest);
+
+    QVERIFY(!symbols()->verticalScrollBar()->isVisible());
+    const QImage small = symbols()->viewport()->grab().toImage();
+    QCOMPARE(small, tall.copy(small.rect()));
+    QVERIFY2(small.height() < 2 * metrics.lineSpacing(), qPrintable(QString::number(small.height())));
+}
+
 void TestWindow::splitterLineAndEscape()
 {
     QWidget *b = bar();
@@ -391,7 +514,8 @@ void TestWindow::splitterLineAndEscape()
     QVERIFY(line);
     QCOMPARE(line->geometry(), QRect(0, 45, 672, 3));
     QTest::mouseMove(b, start + QPoint(0, -500));
-    QCOMPARE(line->geometry(), QRect(0, 30, 672, 3));
+    // It stops where the symbol pane reaches its smallest height.
+    QCOMPARE(line->geometry(), QRect(0, symbols()->minimumHeight(), 672, 3));
 
     // Esc reaches the bar though the focus is in a pane.
     QCOMPARE(QApplication::focusWidget(), symbols());
@@ -432,56 +556,150 @@ void TestWindow::splitterDragEndsWithWindowSwitch()
     QCOMPARE(codes()->height(), 89);
 }
 
-void TestWindow::selectionHidesWhenUnfocused_data()
+void TestWindow::htmlCommandOpensTheCodePane_data()
 {
-    QTest::addColumn<QString>("pane");
-    QTest::addColumn<QString>("html");
-    QTest::newRow("symbols") << u"symbolEdit"_s << u"c\u02BC\u00E7 abc"_s;
-    // A highlight could be "hidden" by painting selected text in the plain
-    // text colour; that would still show on text of another colour.
-    QTest::newRow("symbols, coloured") << u"symbolEdit"_s
-                                       << u"<span style='color:#c00000'>red</span> plain"_s;
-    QTest::newRow("codes") << u"codeEdit"_s << u"c&#700;&ccedil;"_s;
+    QTest::addColumn<int>("dy"); // the drag before the pane is closed
+    QTest::addColumn<int>("codeHeight");
+    QTest::newRow("as it started") << 0 << 89;
+    QTest::newRow("made taller") << -40 << 129;
+    QTest::newRow("made shorter") << 20 << 69;
 }
 
-void TestWindow::selectionHidesWhenUnfocused()
+// Ctrl+Shift+H writes into the code pane: a closed one opens to show it,
+// as tall as it was before it was closed.
+void TestWindow::htmlCommandOpensTheCodePane()
+{
+    QFETCH(int, dy);
+    QFETCH(int, codeHeight);
+    QTest::keyClicks(symbols(), u"ab"_s);
+    if (dy != 0)
+        dragBar(dy);
+    QCOMPARE(codes()->height(), codeHeight);
+    dragBar(300);
+    QVERIFY(codes()->isHidden());
+
+    QTest::keyClick(symbols(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(codes()->isVisible());
+    QCOMPARE(codes()->height(), codeHeight);
+    QCOMPARE(symbols()->height(), 187 - 3 - codeHeight);
+    QCOMPARE(bar()->y(), symbols()->height());
+    QCOMPARE(codes()->toPlainText(), u"ab"_s);
+    QCOMPARE(QApplication::focusWidget(), symbols());
+
+    // Open, it stays as it is.
+    QTest::keyClick(symbols(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(codes()->height(), codeHeight);
+}
+
+void TestWindow::selectionShowsWhenUnfocused_data()
+{
+    QTest::addColumn<QString>("html"); // pasted into the symbol pane
+    QTest::addColumn<QString>("theme");
+    const QString letters = u"c\u02BC\u00E7 abc"_s;
+    QTest::newRow("default palette") << letters << QString();
+    // Windows' own inactive highlight, #f5f5f5 on white, shows nothing.
+    QTest::newRow("Windows palette") << letters << u"windows"_s;
+    QTest::newRow("dark palette") << letters << u"dark"_s;
+    // Text of its own colour, or on its own background, shows as selected
+    // too: the selection covers that background.
+    QTest::newRow("coloured text") << u"<span style='color:#c00000'>red</span> plain"_s << QString();
+    QTest::newRow("own background") << u"<span style='background-color:#ffff00'>yellow</span> plain"_s << QString();
+}
+
+// Selected text in a pane without the focus is still selected (a key or
+// the HTML command acts on it), so it shows, in a colour of its own that
+// reads on the palette and tells it from the focused pane's highlight.
+void TestWindow::selectionShowsWhenUnfocused()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, theme);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    if (!theme.isEmpty()) {
+        QApplication::setPalette(themePalette(theme));
+        // Qt hands a new palette to the widgets from the event loop.
+        QCoreApplication::processEvents();
+    }
+
+    auto *source = new QMimeData;
+    source->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(source);
+    QTest::keyClick(symbols(), Qt::Key_V, Qt::ControlModifier);
+    codes()->setPlainText(u"c&#700;&ccedil;"_s);
+    // The focus on a key: neither pane has it.
+    key(1)->setFocus(Qt::TabFocusReason);
+
+    QColor shown[2];
+    const QList<QAbstractScrollArea *> panes{symbols(), codes()};
+    for (int i = 0; i < 2; ++i) {
+        QAbstractScrollArea *pane = panes[i];
+        const QImage unselected = pane->grab().toImage();
+        selectAll(pane, true);
+        const QImage selected = pane->grab().toImage();
+        selectAll(pane, false);
+        const QString name = pane->objectName();
+        QVERIFY2(selected != unselected, qPrintable(name));
+        const Highlight highlight = highlightOf(unselected, selected);
+        shown[i] = highlight.background;
+        const QColor base = pane->palette().color(QPalette::Base);
+        const QColor active = pane->palette().color(QPalette::Active, QPalette::Highlight);
+        QVERIFY2(contrast(highlight.background, base) >= 1.5,
+                 qPrintable(name + u": "_s + highlight.background.name() + u" on "_s + base.name()));
+        // Quieter than the focused pane's highlight, which it must not pass for.
+        QVERIFY2(contrast(highlight.background, base) < contrast(active, base),
+                 qPrintable(name + u": "_s + highlight.background.name() + u" against "_s + active.name()));
+        // The letters read on it.
+        QVERIFY2(highlight.textContrast >= 4.5, qPrintable(name + u": "_s + QString::number(highlight.textContrast)));
+        if (html.contains(u"#ffff00"_s) && pane == symbols()) {
+            QVERIFY(contains(unselected, QColor(0xffff00)));
+            QVERIFY(!contains(selected, QColor(0xffff00)));
+        }
+    }
+    // One colour for both panes.
+    QCOMPARE(shown[1], shown[0]);
+
+    // With the focus, the pane's highlight is the active one.
+    selectAll(symbols(), true);
+    symbols()->setFocus();
+    QVERIFY(contains(symbols()->grab().toImage(), symbols()->palette().color(QPalette::Active, QPalette::Highlight)));
+}
+
+void TestWindow::selectionShowsWhileItsMenuIsOpen_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("symbols") << u"symbolEdit"_s;
+    QTest::newRow("codes") << u"codeEdit"_s;
+}
+
+// A right-click on a selection keeps it in sight while the menu offers to
+// cut it, or to write its HTML.
+void TestWindow::selectionShowsWhileItsMenuIsOpen()
 {
     QFETCH(QString, pane);
-    QFETCH(QString, html);
     auto *w = m_window->findChild<QAbstractScrollArea *>(pane);
-    QWidget *other = pane == u"symbolEdit" ? static_cast<QWidget *>(codes()) : symbols();
-    auto setSelected = [&](bool all) {
-        if (auto *rich = qobject_cast<QTextEdit *>(w)) {
-            QTextCursor c = rich->textCursor();
-            c.movePosition(QTextCursor::End);
-            if (all)
-                c.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
-            rich->setTextCursor(c);
-        } else {
-            auto *plain = qobject_cast<QPlainTextEdit *>(w);
-            QTextCursor c = plain->textCursor();
-            c.movePosition(QTextCursor::End);
-            if (all)
-                c.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
-            plain->setTextCursor(c);
-        }
-    };
-    if (auto *rich = qobject_cast<QTextEdit *>(w))
-        rich->setHtml(html);
+    if (w == symbols())
+        symbols()->setPlainText(u"c\u02BC\u00E7 abc"_s);
     else
-        qobject_cast<QPlainTextEdit *>(w)->setPlainText(html);
-
-    other->setFocus();
-    setSelected(false);
-    const QImage unselected = w->grab().toImage();
-    setSelected(true);
-    const QImage hidden = w->grab().toImage();
-    QCOMPARE(hidden, unselected);
-
-    // The selection is still there, and shows again with the focus.
+        codes()->setPlainText(u"c&#700;&ccedil;"_s);
     w->setFocus();
-    const QColor highlight = w->palette().color(QPalette::Active, QPalette::Highlight);
-    QVERIFY(contains(w->grab().toImage(), highlight));
+    const QImage unselected = w->grab().toImage();
+    selectAll(w, true);
+
+    // Through the window, which turns a right press into a menu request.
+    const QPoint at = w->viewport()->mapTo(m_window.get(), QPoint(5, 5));
+    QTest::mousePress(m_window->windowHandle(), Qt::RightButton, {}, at);
+    QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    auto *cut = menu->findChild<QAction *>(u"edit-cut"_s);
+    QVERIFY(cut && cut->isEnabled());
+    const QImage selected = w->grab().toImage();
+    menu->close();
+    QTRY_VERIFY(!menu);
+    QVERIFY(selected != unselected);
+    const Highlight highlight = highlightOf(unselected, selected);
+    const QColor base = w->palette().color(QPalette::Base);
+    QVERIFY2(contrast(highlight.background, base) >= 1.5, qPrintable(highlight.background.name()));
+    QVERIFY(w == symbols() ? symbols()->textCursor().hasSelection() : codes()->textCursor().hasSelection());
 }
 
 void TestWindow::eachClickIsOneUndoStep()
@@ -595,65 +813,6 @@ void TestWindow::copiesCarryTheFaceAndItsSize()
     QVERIFY2(html.contains(u"font-size:21px"_s), qPrintable(html));
     // One look for all of it: nothing outside the span that carries it.
     QCOMPARE(html.count(u"<span "_s), 1);
-}
-
-void TestWindow::errorTitle_data()
-{
-    QTest::addColumn<QString>("applicationName");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << u"morvadel"_s << u"Morvadel"_s;
-    QTest::newRow("capitals") << u"MorVadel"_s << u"Morvadel"_s;
-    QTest::newRow("extension") << u"MORVADEL.EXE"_s << u"Morvadel"_s;
-    QTest::newRow("two stops") << u"morvadel.1.bin"_s << u"Morvadel"_s;
-}
-
-void TestWindow::errorTitle()
-{
-    QFETCH(QString, applicationName);
-    QFETCH(QString, title);
-    const QString saved = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(applicationName);
-    const QString got = Application::title();
-    QCoreApplication::setApplicationName(saved);
-    QCOMPARE(got, title);
-}
-
-// An error escaping a handler is shown, and the program goes on.
-void TestWindow::errorBox()
-{
-    const QString saved = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(u"morvadel"_s);
-    auto restore = qScopeGuard([&] { QCoreApplication::setApplicationName(saved); });
-
-    int thrown = 0;
-    auto fail = [&] {
-        ++thrown;
-        if (thrown == 1)
-            throw std::out_of_range("Range check error");
-        throw std::runtime_error("Disk full.");
-    };
-
-    QStringList seen;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, &closer, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen << box->windowTitle() + u'|' + box->text() + u'|' + QString::number(box->icon());
-            box->accept();
-        }
-    });
-    closer.start(10);
-
-    // Delivered as events, so that the errors escape an event handler of
-    // the program's own loop.
-    QMetaObject::invokeMethod(m_window.get(), fail, Qt::QueuedConnection);
-    QTRY_COMPARE(seen.size(), 1);
-    QMetaObject::invokeMethod(m_window.get(), fail, Qt::QueuedConnection);
-    QTRY_COMPARE(seen.size(), 2);
-    const QString critical = QString::number(QMessageBox::Critical);
-    QCOMPARE(seen, QStringList({u"Morvadel|Range check error.|"_s + critical, u"Morvadel|Disk full.|"_s + critical}));
-
-    click(1);
-    QCOMPARE(symbols()->toPlainText(), caption(1));
 }
 
 MORVADEL_TEST_MAIN(TestWindow)

@@ -100,6 +100,7 @@ private slots:
     void wrapsAnywhereForSlowRuns_data();
     void wrapsAnywhereForSlowRuns();
     void wrapsWordsAgainOnceNoSlowRunIsLeft();
+    void codesOfALongSessionWrapAnywhere();
 };
 
 void TestWrapping::wordsStayWhole_data()
@@ -181,6 +182,16 @@ void TestWrapping::wrapsWordsAgainOnceNoSlowRunIsLeft()
     w.click(1);
     pane->undo();
     QVERIFY(wrapsAnywhere(pane));
+}
+
+// The code pane's text is one run without a space by design: it wraps
+// anywhere as soon as the run is longer than any word.
+void TestWrapping::codesOfALongSessionWrapAnywhere()
+{
+    ShownWindow w;
+    for (int i = 0; i < 200; ++i)
+        w.click(2);
+    QCOMPARE(w.codes()->document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
 }
 
 MORVADEL_TEST_MAIN(TestWrapping)

@@ -39,6 +39,7 @@
 #include <memory>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -167,7 +168,7 @@ private:
         m_codes->moveCursor(QTextCursor::End);
     }
 
-    void press(int key) { QTest::mouseClick(m_keys.at(QStringLiteral("key%1").arg(key)), Qt::LeftButton); }
+    void press(int key) { QTest::mouseClick(m_keys.at(KeyButton::objectNameFor(key)), Qt::LeftButton); }
 
     // Everything a click leaves for later: posted events, the lazy layout
     // of the document and the repaint.
@@ -266,15 +267,21 @@ std::unique_ptr<QMimeData> pasteOf(Pasted kind, qsizetype bytes)
 }
 
 // The first click after a large paste gives all of the pasted text the
-// face at once, and lays it out again: the longest a click can take.
+// face at once, and lays it out again: the longest a click can take. The
+// paste itself, with all it leaves for later, is reported beside it: the
+// window is frozen for that long too.
 void BM_ClickAfterPaste(benchmark::State &state, Pasted kind)
 {
     Tally tally;
+    double pasteMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<Window>(0);
         window->activate();
-        window->paste(pasteOf(kind, state.range(0)), kind == Pasted::Codes);
+        std::unique_ptr<QMimeData> data = pasteOf(kind, state.range(0));
+        const auto pasteStart = std::chrono::steady_clock::now();
+        window->paste(std::move(data), kind == Pasted::Codes);
+        pasteMs += 1000.0 * std::chrono::duration<double>(std::chrono::steady_clock::now() - pasteStart).count();
         state.ResumeTiming();
         state.SetIterationTime(window->timedClick(2, tally));
         state.PauseTiming();
@@ -283,6 +290,7 @@ void BM_ClickAfterPaste(benchmark::State &state, Pasted kind)
     }
     state.counters["cpu_ms"] = tally.perClick().cpuMs;
     state.counters["handler_ms"] = tally.handlerMs / tally.clicks;
+    state.counters["paste_ms"] = pasteMs / tally.clicks;
 }
 
 double median(std::vector<double> values)

@@ -6,8 +6,7 @@
 // the program's two fonts, the window's and the symbol face at the keys'
 // size, which is what loading those fonts costs any window that shows them.
 
-#include "application.h"
-#include "keyboardwindow.h"
+#include "fonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,19 +15,22 @@
 
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(KeyboardWindow::ClientSize);
+    // The program's window, as tst_window holds it to.
+    window.setFixedSize(672, 344);
     if (argc > 1 && std::strcmp(argv[1], "--text") == 0) {
-        Application::substituteSymbolFace();
-        window.setFont(KeyboardWindow::windowFont());
+        Fonts::install();
+        window.setFont(Fonts::windowFont());
         auto *layout = new QVBoxLayout(&window);
-        auto *symbols = new QLabel(QStringLiteral("Ithkuil"));
-        symbols->setFont(KeyboardWindow::symbolFont());
+        auto *symbols = new QLabel(u"Ithkuil"_s);
+        symbols->setFont(Fonts::symbolFont());
         layout->addWidget(symbols);
-        layout->addWidget(new QLabel(QStringLiteral("Ithkuil")));
+        layout->addWidget(new QLabel(u"Ithkuil"_s));
     }
     window.show();
     return app.exec();

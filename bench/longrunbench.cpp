@@ -5,8 +5,9 @@
 // with no place to break a line: wrapped at word boundaries, as the symbol
 // pane wraps words, and wrapped anywhere, as it does while a run is too
 // long. The paragraph is laid out again in the symbol pane's font and
-// width, as each key typed into it lays it out. Where the word-boundary
-// figure passes a frame's time is where the pane's LongRunGuard switches.
+// width, as each key typed into it lays it out. The pane's LongRunGuard
+// switches where the word-boundary figure comes to a good part of a
+// frame's time, below the run length where it passes a whole frame.
 
 #include "application.h"
 #include "keyboardwindow.h"

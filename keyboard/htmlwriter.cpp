@@ -96,6 +96,10 @@ QString HtmlWriter::html(QStringView text)
             html += u"&quot;";
             continue;
         case u'\n':
+            // A page shows a bare line feed as a space; the line feed
+            // stays so that the code pane shows the lines too.
+            html += u"<br>\n";
+            continue;
         case u'\t':
             html += QChar(unit);
             continue;

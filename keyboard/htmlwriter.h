@@ -9,18 +9,19 @@ namespace Keyboard {
 
 // The HTML of a whole text, written as the keys would have written it: the
 // letters a click makes come out as that click's code, whatever else the
-// user typed comes out as HTML that means the same character. Read back as
-// HTML, the result is the text again, character for character.
+// user typed comes out as HTML that means the same character. Pasted into a
+// web page, it shows the text again, line for line.
 class HtmlWriter
 {
 public:
     // Read from the start, the longest key caption that matches at each
     // place is written as its key's code. Any other character: printable
     // ASCII as itself, but & < > " as the named references that HTML needs
-    // for them; line feeds and tabs as themselves; the C1 controls
-    // U+0080..U+009F as themselves too, since HTML reads their references
-    // as other characters; anything else as one decimal reference per code
-    // point.
+    // for them; a line feed as <br> and itself (running text, not <pre>,
+    // where each break would show twice); tabs as themselves; the C1
+    // controls U+0080..U+009F as themselves too, since HTML reads their
+    // references as other characters; anything else as one decimal
+    // reference per code point.
     static QString html(QStringView text);
 };
 

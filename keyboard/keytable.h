@@ -146,9 +146,13 @@ constexpr bool tableIsConsistent()
 }
 static_assert(tableIsConsistent());
 
-// The key with number 1..KeyCount, or null for a number the keyboard does
-// not have.
-const Key *keyAt(int number);
+// How many keys show: every key but the hidden ones at the end.
+inline constexpr int VisibleKeyCount = [] {
+    int count = 0;
+    for (const Key &key : KeyTable)
+        count += key.visible ? 1 : 0;
+    return count;
+}();
 
 // The face the whole symbol text is set in after every key press. Systems
 // without it substitute a font of their own; the name itself travels with

@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The morvadel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the other scripts: the Debian packages each task needs, installed
-# only when missing, and one build tree shared by all of them.
+# only when missing, and one build tree shared by all of them. Run on its
+# own, it installs what building and running morvadel take (run_packages):
+# the README's Install section points here rather than keep a copy.
 
 set -euo pipefail
 
@@ -12,10 +14,11 @@ build=${MORVADEL_BUILD:-$top/build}
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
               fonts-sil-andika qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Testing it as a user would, on a virtual display, and as a screen reader
-# hears it; ICU, which the keys' names are held to.
+# hears it; its input method through libm17n, as IBus and Fcitx use it;
+# ICU, which the keys' names are held to.
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
                fonts-dejavu-core libbenchmark-dev dpkg-dev file lintian
-               dbus-daemon at-spi2-core python3-pyatspi libicu-dev)
+               dbus-daemon at-spi2-core python3-pyatspi libm17n-dev m17n-db libicu-dev)
 # Building it for Windows with the Qt for Windows beside the checkout (the
 # host's Qt tools generate the code, Debian's mingw-w64 compiles it), and
 # packing the zip: the icon, Qt's Russian words, the notices of what it
@@ -68,3 +71,7 @@ start_virtual_display() {
     export DISPLAY=":$n"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    need_packages "${run_packages[@]}"
+fi

@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codeedit.h"
 
-#include "application.h"
 #include "longrunguard.h"
 #include "panecontextmenu.h"
 #include "pastedtext.h"
 #include "undostep.h"
 
-#include <QMessageBox>
 #include <QMimeData>
 #include <QTextCursor>
 
@@ -59,7 +57,7 @@ void CodeEdit::insertFromMimeData(const QMimeData *source)
     if (source && source->hasText()) {
         const QString refusal = PastedText::refusalOf(source->text().size());
         if (!refusal.isEmpty()) {
-            QMessageBox::warning(this, Application::title(), refusal);
+            emit refused(refusal);
             return;
         }
     }

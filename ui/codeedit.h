@@ -20,6 +20,10 @@ public:
     // its end; the focus stays where it is.
     void replaceAllCodes(const QString &codes);
 
+signals:
+    // A paste or a drop was not taken, and why, in words for the user.
+    void refused(const QString &reason);
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A paste or a drop is held to the symbol pane's limit.

@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "codeedit.h"
+#include "fonts.h"
 #include "htmlwriter.h"
 #include "keybutton.h"
 #include "keytable.h"
@@ -11,10 +12,17 @@
 #include "symboledit.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -27,31 +35,47 @@ constexpr int VowelGap = 6;
 constexpr int PanelHeight = 157;
 constexpr int CodePaneHeight = 89;
 
+// The size the window was drawn for; the keys fill its panel.
+constexpr QSize ClientSize{672, 344};
+constexpr QPoint DesignedPosition{94, 201};
+
 // The most HTML the code pane takes from one command: Qt lays out a
 // paragraph whole, and this much in one line takes it about a second
-// (970 ms, bench_html's HtmlCommandOneParagraph: a million letters).
+// (bench_html's HtmlCommandOneParagraph).
 constexpr qsizetype LongestHtml = 4'000'000;
 
-QFont pixelFont(const QString &family, int pixels)
+// A pane that loses the focus keeps its selection, which a key press or
+// the HTML command still acts on, so it keeps showing it, also while the
+// pane's own menu is open. Qt paints an unfocused selection from the
+// Inactive group, which platforms fill unhelpfully: without a platform
+// theme it equals the focused pane's highlight, and Windows gives #f5f5f5
+// on white, which shows nothing. Half way from the base to the highlight
+// shows on light and dark palettes alike and tells the panes apart; the
+// selected letters take whichever text colour stands out more on it.
+void showSelectionWhenUnfocused(QWidget *pane, const QPalette &from)
 {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
+    const QColor base = from.color(QPalette::Active, QPalette::Base);
+    const QColor highlight = from.color(QPalette::Active, QPalette::Highlight);
+    const QColor inactive((base.red() + highlight.red()) / 2, (base.green() + highlight.green()) / 2,
+                          (base.blue() + highlight.blue()) / 2);
+    const auto distance = [&inactive](QColor text) { return std::abs(qGray(text.rgb()) - qGray(inactive.rgb())); };
+    const QColor plain = from.color(QPalette::Active, QPalette::Text);
+    const QColor highlighted = from.color(QPalette::Active, QPalette::HighlightedText);
+    QPalette palette = pane->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, inactive);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     distance(plain) >= distance(highlighted) ? plain : highlighted);
+    pane->setPalette(palette);
 }
 
-// A pane that loses the focus keeps its selection, since a key click
-// still replaces it, but stops showing it: with the focus elsewhere a
-// highlight would suggest the wrong pane. The text control paints the
-// selection from the Inactive group while unfocused, and a highlight with no
-// brush at all makes it draw the selected text in its own colours. Only a
-// background colour of the text's own (from pasted rich text) stays
-// hidden until the selection goes.
-void hideSelectionWhenUnfocused(QWidget *pane)
+// The symbol pane's smallest height: one whole line of its face, whose
+// ascent and descent hold the marks above and the descenders and cedillas
+// below, inside the document's margins and the pane's frame, so that the
+// line is neither cut off nor scrolled. Never less than any pane's.
+int smallestSymbolPane(const QTextEdit &pane)
 {
-    QPalette palette = pane->palette();
-    palette.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::NoBrush);
-    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
-    pane->setPalette(palette);
+    const qreal line = QFontMetricsF(pane.font()).height() + 2 * pane.document()->documentMargin();
+    return std::max(Splitter::MinimumPane, qCeil(line) + 2 * pane.frameWidth());
 }
 
 QPoint keyPosition(const Keyboard::Key &key)
@@ -71,20 +95,19 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     , m_splitter(new Splitter(m_symbolEdit, m_codeEdit))
     , m_keyPanel(new QFrame)
     , m_htmlOfLetters(new QAction(this))
+    , m_typeMarks(new QAction(this))
 {
     setObjectName(QStringLiteral("keyboardWindow"));
-    setWindowTitle(QStringLiteral("Виртуальная клавиатура Ithkuil"));
-    setFont(windowFont());
+    setWindowTitle(tr("Ithkuil Virtual Keyboard"));
+    setFont(Fonts::windowFont());
     setFixedSize(ClientSize);
     move(DesignedPosition);
 
-    const QFont keyFont = symbolFont();
     m_symbolEdit->setObjectName(QStringLiteral("symbolEdit"));
-    m_symbolEdit->setFont(keyFont);
-    m_symbolEdit->setMinimumHeight(Splitter::MinimumPane);
+    m_symbolEdit->setFont(Fonts::symbolFont());
+    m_symbolEdit->setMinimumHeight(smallestSymbolPane(*m_symbolEdit));
     //: What a screen reader calls the pane the keys type their letters into.
     m_symbolEdit->setAccessibleName(tr("Symbol pane"));
-    hideSelectionWhenUnfocused(m_symbolEdit);
 
     m_splitter->setObjectName(QStringLiteral("splitter"));
 
@@ -92,13 +115,12 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     m_codeEdit->setFixedHeight(CodePaneHeight);
     //: What a screen reader calls the pane that collects the keys' HTML.
     m_codeEdit->setAccessibleName(tr("Code pane"));
-    hideSelectionWhenUnfocused(m_codeEdit);
 
     m_keyPanel->setObjectName(QStringLiteral("keyPanel"));
     m_keyPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_keyPanel->setLineWidth(1);
     m_keyPanel->setFixedHeight(PanelHeight);
-    m_keyPanel->setFont(keyFont);
+    m_keyPanel->setFont(Fonts::keyFont());
 
     // The panel, the code pane and the bar keep their heights; the symbol
     // pane takes what is left.
@@ -110,37 +132,65 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     layout->addWidget(m_codeEdit);
     layout->addWidget(m_keyPanel);
 
+    showSelectionsWhenUnfocused();
     buildKeys();
     addHtmlCommand();
+    addMarksCommand();
+    connect(m_symbolEdit, &SymbolEdit::refused, this, &KeyboardWindow::showRefusal);
+    connect(m_codeEdit, &CodeEdit::refused, this, &KeyboardWindow::showRefusal);
     m_symbolEdit->setFocus();
+}
+
+void KeyboardWindow::showSelectionsWhenUnfocused()
+{
+    showSelectionWhenUnfocused(m_symbolEdit, palette());
+    showSelectionWhenUnfocused(m_codeEdit, palette());
+}
+
+void KeyboardWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A new desktop palette, such as a switch to a dark one, brings new
+    // colours to take the unfocused selections' from.
+    if (event->type() == QEvent::PaletteChange)
+        showSelectionsWhenUnfocused();
 }
 
 void KeyboardWindow::addHtmlCommand()
 {
     m_htmlOfLetters->setObjectName(QStringLiteral("htmlOfLetters"));
-    m_htmlOfLetters->setText(tr("HTML of all the letters"));
+    m_htmlOfLetters->setText(tr("HTML of All Text"));
     m_htmlOfLetters->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     m_htmlOfLetters->setShortcutContext(Qt::WindowShortcut);
     addAction(m_htmlOfLetters);
     m_symbolEdit->addAction(m_htmlOfLetters);
     m_codeEdit->addAction(m_htmlOfLetters);
     connect(m_htmlOfLetters, &QAction::triggered, this, &KeyboardWindow::writeHtmlOfLetters);
-    // The menus say what the command will write: with the selection hidden
-    // while the symbol pane is unfocused, the code pane's menu is the only
-    // sign of it.
+    // The menus say what the command will write: all the text, or the
+    // selection.
     connect(m_symbolEdit, &QTextEdit::copyAvailable, this, [this](bool selection) {
-        m_htmlOfLetters->setText(selection ? tr("HTML of the selected letters") : tr("HTML of all the letters"));
+        m_htmlOfLetters->setText(selection ? tr("HTML of Selected Text") : tr("HTML of All Text"));
     });
+    // An empty symbol pane has nothing to write; the command would only
+    // empty the code pane.
+    m_htmlOfLetters->setEnabled(false);
+    connect(m_symbolEdit, &QTextEdit::textChanged, this,
+            [this] { m_htmlOfLetters->setEnabled(!m_symbolEdit->document()->isEmpty()); });
 }
 
-QFont KeyboardWindow::windowFont()
+void KeyboardWindow::addMarksCommand()
 {
-    return pixelFont(QStringLiteral("MS Sans Serif"), 11);
-}
-
-QFont KeyboardWindow::symbolFont()
-{
-    return pixelFont(Keyboard::SymbolFace.toString(), 21);
+    m_typeMarks->setObjectName(QStringLiteral("typeMarks"));
+    //: The command that turns on and off typing marks after letters ("c^" gives č).
+    m_typeMarks->setText(tr("Type Marks After Letters"));
+    m_typeMarks->setCheckable(true);
+    m_typeMarks->setChecked(m_symbolEdit->typesMarks());
+    m_typeMarks->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    m_typeMarks->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_typeMarks);
+    m_symbolEdit->addAction(m_typeMarks);
+    m_codeEdit->addAction(m_typeMarks);
+    connect(m_typeMarks, &QAction::toggled, m_symbolEdit, &SymbolEdit::setTypesMarks);
 }
 
 void KeyboardWindow::buildKeys()
@@ -148,17 +198,13 @@ void KeyboardWindow::buildKeys()
     QWidget *previous = m_symbolEdit;
     for (const Keyboard::Key &key : Keyboard::KeyTable) {
         auto *button = new KeyButton(key, m_keyPanel);
+        m_keys[static_cast<std::size_t>(key.number - 1)] = button;
         button->setGeometry(QRect(keyPosition(key), QSize(KeySize, KeySize)));
         button->setVisible(key.visible);
-        connect(button, &QAbstractButton::clicked, this, [this, button, &key] {
-            if (button->isMouseClick())
-                m_symbolEdit->setFocus(Qt::OtherFocusReason);
-            pressKey(key);
-        });
-        connect(button, &KeyButton::escapePressed, this, [this] {
-            m_symbolEdit->setFocus(Qt::OtherFocusReason);
-            m_symbolEdit->moveCursor(QTextCursor::End);
-        });
+        connect(button, &KeyButton::triggered, this, &KeyboardWindow::pressKey);
+        connect(button, &KeyButton::moveRequested, this, &KeyboardWindow::moveAmongKeys);
+        connect(button, &KeyButton::escapePressed, this, &KeyboardWindow::leaveKeys);
+        connect(button, &KeyButton::typed, this, &KeyboardWindow::typeIntoSymbols);
         if (key.visible) {
             setTabOrder(previous, button);
             previous = button;
@@ -167,10 +213,33 @@ void KeyboardWindow::buildKeys()
     setTabOrder(previous, m_codeEdit);
 }
 
-void KeyboardWindow::pressKey(const Keyboard::Key &key)
+void KeyboardWindow::pressKey(const Keyboard::Key &key, bool byMouse)
 {
+    if (byMouse)
+        m_symbolEdit->setFocus(Qt::OtherFocusReason);
     m_symbolEdit->typeCaption(key.caption);
     m_codeEdit->insertCode(key.code);
+}
+
+void KeyboardWindow::moveAmongKeys(const Keyboard::Key &from, Keyboard::Direction direction)
+{
+    const Keyboard::Key &to = Keyboard::KeyGrid::neighbour(from, direction);
+    if (to.number != from.number)
+        m_keys[static_cast<std::size_t>(to.number - 1)]->setFocus(Qt::TabFocusReason);
+}
+
+void KeyboardWindow::leaveKeys()
+{
+    m_symbolEdit->setFocus(Qt::OtherFocusReason);
+    m_symbolEdit->moveCursor(QTextCursor::End);
+}
+
+void KeyboardWindow::typeIntoSymbols(const QKeyEvent &typed)
+{
+    // Handed over as the key press it was rather than as text, so that
+    // whatever the pane makes of typing holds here too.
+    const std::unique_ptr<QKeyEvent> press(typed.clone());
+    QCoreApplication::sendEvent(m_symbolEdit, press.get());
 }
 
 void KeyboardWindow::writeHtmlOfLetters()
@@ -186,11 +255,17 @@ void KeyboardWindow::writeHtmlOfLetters()
     text.replace(QChar::LineSeparator, u'\n');
     const QString html = Keyboard::HtmlWriter::html(text);
     if (html.size() > LongestHtml) {
-        QMessageBox::warning(this, Application::title(),
-                             tr("The HTML of these letters is too long for the code pane: more than %L1 "
-                                "characters. Select a part of the letters and try again.")
-                                 .arg(LongestHtml));
+        showRefusal(tr("The HTML of this text is too long for the code pane: more than %L1 "
+                       "characters. Select part of the text and try again.")
+                        .arg(LongestHtml));
         return;
     }
+    // Not written out of sight: a closed code pane opens to show it.
+    m_splitter->openLower();
     m_codeEdit->replaceAllCodes(html);
+}
+
+void KeyboardWindow::showRefusal(const QString &reason)
+{
+    QMessageBox::warning(this, Application::title(), reason);
 }

@@ -2,21 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFont>
+#include "keygrid.h"
+#include "keytable.h"
+
 #include <QWidget>
 
+#include <array>
+
 class CodeEdit;
+class KeyButton;
 class QAction;
 class QFrame;
+class QKeyEvent;
 class Splitter;
 class SymbolEdit;
 
-namespace Keyboard {
-struct Key;
-}
-
 // The program's one window: the symbol pane, the bar, the code pane and
-// the keys, at the fixed size the key grid was drawn for.
+// the keys, at the fixed size the key grid was drawn for. It owns every
+// widget in it, does what the keys ask, and shows the messages the panes
+// report.
 class KeyboardWindow : public QWidget
 {
     Q_OBJECT
@@ -24,36 +28,46 @@ class KeyboardWindow : public QWidget
 public:
     explicit KeyboardWindow(QWidget *parent = nullptr);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showSelectionsWhenUnfocused();
+    void buildKeys();
+    void addHtmlCommand();
+    // Ctrl+Shift+M, in both panes' menus: marks typed after letters, on
+    // and off.
+    void addMarksCommand();
+
     // What a key types, whichever way it is pressed: the caption goes to
     // the symbol pane's caret and the code to the code pane's, each pane
     // takes it as one undo step, the whole symbol text takes the symbol
-    // face, and the symbol pane's caret ends after the last character. The
-    // focus stays where it is: a click hands it to the symbol pane, ready
-    // for more typing, while Space or Enter on a key keeps it on the key,
-    // ready for the next one.
-    void pressKey(const Keyboard::Key &key);
+    // face, and the symbol pane's caret ends after the last character. A
+    // click hands the focus to the symbol pane, ready for more typing;
+    // Space or Enter on a key keeps it on the key, ready for the next one.
+    void pressKey(const Keyboard::Key &key, bool byMouse);
+    // The focus goes to the key that lies `direction` of `from`.
+    void moveAmongKeys(const Keyboard::Key &from, Keyboard::Direction direction);
+    void leaveKeys();
+    // What is typed on a focused key goes to the symbol pane as typing
+    // there would, at its caret or over its selection; the focus stays on
+    // the key.
+    void typeIntoSymbols(const QKeyEvent &typed);
 
     // The code pane's whole text becomes the HTML of the symbol pane's
     // selection, or of its whole text if nothing is selected, as one undo
     // step of the code pane. Line breaks of either kind become line feeds.
+    // A closed code pane opens again to show it.
     void writeHtmlOfLetters();
 
-    // The window's own font, which the code pane takes, and the font of the
-    // symbol pane and the keys.
-    static QFont windowFont();
-    static QFont symbolFont();
-
-    static constexpr QSize ClientSize{672, 344};
-
-private:
-    static constexpr QPoint DesignedPosition{94, 201};
-
-    void buildKeys();
-    void addHtmlCommand();
+    void showRefusal(const QString &reason);
 
     SymbolEdit *m_symbolEdit;
     CodeEdit *m_codeEdit;
     Splitter *m_splitter;
     QFrame *m_keyPanel;
     QAction *m_htmlOfLetters;
+    QAction *m_typeMarks;
+    // Key number - 1 to its button.
+    std::array<KeyButton *, Keyboard::KeyCount> m_keys{};
 };

@@ -5,6 +5,7 @@
 #include "characternames.h"
 #include "keygrid.h"
 #include "keytable.h"
+#include "marks.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -40,13 +43,38 @@ std::optional<Keyboard::Direction> gridDirection(int key)
     }
 }
 
+// Whether the press types, as Qt's own text editors tell it: a character
+// of some kind, but not with Ctrl (and Shift), which makes a shortcut,
+// even where the system still gives the press a letter; AltGr, which
+// Windows reports as Ctrl and Alt, still types. A space presses the key
+// instead.
+bool isTyping(const QKeyEvent &event)
+{
+    // Backspace deletes with Shift held too, as in the text.
+    if ((event.key() == Qt::Key_Backspace && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        || event.matches(QKeySequence::Delete))
+        return true;
+    const QString text = event.text();
+    if (text.isEmpty() || event.key() == Qt::Key_Space)
+        return false;
+    const QChar first = text.front();
+    // Joiners and direction marks, which Windows types with Ctrl+Shift.
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+        || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
 } // namespace
 
 KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     : QAbstractButton(parent)
     , m_key(key)
 {
-    setObjectName(QStringLiteral("key%1").arg(key.number));
+    setObjectName(objectNameFor(key.number));
     setText(key.caption.toString());
     setAccessibleName(CharacterNames::spelledOut(text()));
     setAccessibleDescription(key.code.toString());
@@ -54,6 +82,12 @@ KeyButton::KeyButton(const Keyboard::Key &key, QWidget *parent)
     // goes.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit triggered(m_key, m_mouseReleasing); });
+}
+
+QString KeyButton::objectNameFor(int number)
+{
+    return u"key%1"_s.arg(number);
 }
 
 QSize KeyButton::sizeHint() const
@@ -84,6 +118,12 @@ QString KeyButton::richToolTip() const
     }
     //: In a key's tooltip, before the HTML character references the key types.
     tip += QStringLiteral("</table><p>%1 <code>%2</code></p>").arg(tr("HTML:"), m_key.code.toString().toHtmlEscaped());
+    // What to type for it on the computer's keyboard.
+    const QString sequence = Keyboard::keySequence(m_key);
+    if (!sequence.isEmpty()) {
+        //: In a key's tooltip, before the characters that type the key on the computer's keyboard.
+        tip += QStringLiteral("<p>%1 <code>%2</code></p>").arg(tr("Type:"), sequence.toHtmlEscaped());
+    }
     return tip;
 }
 
@@ -142,26 +182,18 @@ void KeyButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (const std::optional<Keyboard::Direction> direction = gridDirection(event->key())) {
-        moveFocus(*direction);
+        emit moveRequested(m_key, *direction);
         return;
     }
     if (event->key() == Qt::Key_Escape) {
         emit escapePressed();
         return;
     }
-    QAbstractButton::keyPressEvent(event);
-}
-
-void KeyButton::moveFocus(Keyboard::Direction direction)
-{
-    const Keyboard::Key &next = Keyboard::KeyGrid::neighbour(m_key, direction);
-    if (next.number == m_key.number)
+    if (isTyping(*event)) {
+        emit typed(*event);
         return;
-    const auto keys = parentWidget()->findChildren<KeyButton *>(Qt::FindDirectChildrenOnly);
-    const auto found = std::find_if(keys.begin(), keys.end(),
-                                    [&next](const KeyButton *k) { return k->key().number == next.number; });
-    if (found != keys.end())
-        (*found)->setFocus(Qt::TabFocusReason);
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void KeyButton::mouseReleaseEvent(QMouseEvent *event)

@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAbstractButton>
+#include "key.h"
+#include "keygrid.h"
 
-namespace Keyboard {
-struct Key;
-enum class Direction;
-}
+#include <QAbstractButton>
 
 // One key of the on-screen keyboard. Drawn by hand rather than as a push
 // button: a style's push-button margins would clip a letter that carries
@@ -19,17 +17,24 @@ class KeyButton : public QAbstractButton
 public:
     KeyButton(const Keyboard::Key &key, QWidget *parent);
 
+    // The object name of the button of key `number`: "key1" .. "key110".
+    static QString objectNameFor(int number);
+
     const Keyboard::Key &key() const { return m_key; }
     QSize sizeHint() const override;
 
-    // Whether the click being reported comes from the mouse: QAbstractButton
-    // reports clicks, Space, Enter and an assistive tool's press action
-    // alike, and only a click hands the focus back to the text.
-    bool isMouseClick() const { return m_mouseReleasing; }
-
 signals:
+    // The key was pressed: clicked with the mouse, or pressed with Space,
+    // Enter or an assistive tool's press action. Only a mouse click hands
+    // the focus back to the text.
+    void triggered(const Keyboard::Key &key, bool byMouse);
+    // An arrow, Home or End on the focused key: the user moves to another.
+    void moveRequested(const Keyboard::Key &from, Keyboard::Direction direction);
     // Esc on the focused key: the user is done with the keys.
     void escapePressed();
+    // Typing on the focused key, meant for the text: a character (a space
+    // presses the key instead), Backspace or Delete.
+    void typed(const QKeyEvent &event);
 
 protected:
     bool event(QEvent *event) override;
@@ -39,7 +44,6 @@ protected:
 
 private:
     QString richToolTip() const;
-    void moveFocus(Keyboard::Direction direction);
 
     // How far the keyboard's ink reaches above and below the baseline.
     struct InkBand {
@@ -49,5 +53,7 @@ private:
     static InkBand inkBand(const QFont &font);
 
     const Keyboard::Key &m_key;
+    // QAbstractButton reports clicks, Space, Enter and an assistive tool's
+    // press action alike, with no word of which it was.
     bool m_mouseReleasing = false;
 };

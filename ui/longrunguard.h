@@ -28,11 +28,11 @@ public:
     // Longer than any word, and still laid out in a few milliseconds: for
     // a pane whose text is one long run by design.
     static constexpr int LongestWord = 1000;
-    // Where laying a run out at word boundaries starts to cost a frame: in
-    // the symbol pane's font and width, 6 ms for 10,000 characters, 20 ms
-    // for 20,000 and 100 ms for 50,000, against 2, 4 and 10 ms wrapped
-    // anywhere (bench/longrunbench.cpp). Wrapping anywhere breaks ordinary
-    // words too, so it waits for runs that are slow.
+    // Where laying a run out at word boundaries starts to cost a good part
+    // of a frame in the symbol pane's font and width, and grows with the
+    // square of the run, while wrapping anywhere grows with its length
+    // (bench_longrun). Wrapping anywhere breaks ordinary words too, so it
+    // waits for runs that are slow.
     static constexpr int SlowRun = 10'000;
 
 private:

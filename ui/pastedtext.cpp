@@ -130,7 +130,7 @@ void PastedText::takeMarkup(const QMimeData &source, const QString &html)
     } else {
         // The characters cannot be counted without parsing the markup.
         m_refusal = tr("The formatted text is too large to paste here: more than %L1 characters of markup, "
-                       "and no plain text to take instead.")
+                       "and it has no plain-text version to paste instead.")
                         .arg(MostHtml);
     }
 }

@@ -33,20 +33,18 @@ public:
     bool isRefused() const { return !m_refusal.isEmpty(); }
     const QString &refusal() const { return m_refusal; }
 
-    // Characters laid out in about a second; more than any text written by
-    // hand. Both panes take no more in one paste.
+    // Characters laid out in about a second (bench_click's
+    // ClickAfterPasted rows); more than any text written by hand. Both
+    // panes take no more in one paste.
     static constexpr qsizetype MostCharacters = 2'000'000;
     // Why a paste of `characters` characters is refused, or nothing when
     // it is not.
     static QString refusalOf(qsizetype characters);
     // Markup parsed for the looks of its characters: enough for a copy of
     // 80,000 characters of the pane's own text or a 100,000-character web
-    // page, some 3 MB of markup. Parsing takes 0.1 to 0.3 s a million
-    // characters of markup, and taking in what it holds as much again: a
-    // 3 MB web page pastes in 1 s, and this much markup with a new look
-    // every few letters, the worst case, in under 3 s. Beyond it, the
-    // characters are taken from the plain text that comes with the markup,
-    // and their looks are left behind.
+    // page, some 3 MB of markup, pasted in seconds at worst (bench/README,
+    // "Pastes"). Beyond it, the characters are taken from the plain text
+    // that comes with the markup, and their looks are left behind.
     static constexpr qsizetype MostHtml = 4'000'000;
     // Replaces the cursor's selection, as one undo step.
     void insert(QTextCursor &cursor) const;

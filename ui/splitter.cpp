@@ -28,7 +28,7 @@ int Splitter::clampedHeight(int y) const
     const int lower = bottom - (y + Thickness);
     if (lower < MinimumPane)
         return 0;
-    return std::min(lower, bottom - top - Thickness - MinimumPane);
+    return std::min(lower, bottom - top - Thickness - std::max(MinimumPane, m_above->minimumHeight()));
 }
 
 int Splitter::lowerHeight() const
@@ -41,6 +41,8 @@ void Splitter::setLowerHeight(int height)
     // A shut pane is hidden rather than squeezed to nothing, so that
     // neither Tab nor a click can put the focus where nothing shows.
     if (height <= 0) {
+        if (!m_below->isHidden())
+            m_heightBeforeClosing = m_below->height();
         if (m_below->hasFocus())
             m_above->setFocus(Qt::OtherFocusReason);
         m_below->hide();
@@ -52,6 +54,12 @@ void Splitter::setLowerHeight(int height)
     // event loop, so that whatever follows the release sees them there.
     if (QLayout *layout = parentWidget() ? parentWidget()->layout() : nullptr)
         layout->activate();
+}
+
+void Splitter::openLower()
+{
+    if (m_below->isHidden())
+        setLowerHeight(m_heightBeforeClosing);
 }
 
 int Splitter::heightFor(const QMouseEvent *event) const

@@ -9,7 +9,8 @@ class QRubberBand;
 
 // The bar between the two panes. Dragging it sets the height of the pane
 // below, which never gets smaller than a line or two unless it is closed
-// altogether; the pane above keeps at least as much and takes what is left.
+// altogether; the pane above keeps at least as much, or its own minimum
+// height where that is more, and takes what is left.
 // While the mouse is held a line shows where the bar will go; the panes
 // only move on release, and Esc calls the drag off.
 class Splitter : public QWidget
@@ -20,6 +21,10 @@ public:
     static constexpr int MinimumPane = 30;
 
     Splitter(QWidget *above, QWidget *below, QWidget *parent = nullptr);
+
+    // A closed pane below opens again, as tall as it was when it was
+    // closed; an open one stays as it is.
+    void openLower();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -48,4 +53,5 @@ private:
     QPointer<QRubberBand> m_line;
     int m_grabOffset = 0;
     int m_height = -1; // what the pane below gets on release; -1 when not dragging
+    int m_heightBeforeClosing = 0;
 };

@@ -2,50 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "symboledit.h"
 
-#include "application.h"
+#include "facekeeper.h"
 #include "keytable.h"
 #include "longrunguard.h"
+#include "marktyping.h"
 #include "panecontextmenu.h"
 #include "pastedtext.h"
 #include "symboldocument.h"
-#include "undostep.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCharFormat>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
-
-namespace {
-
-// The face, in both properties: Qt still honours the older single family,
-// pasted rich text may carry either, and whichever was set last decides
-// the font.
-QTextCharFormat faceFormat()
-{
-    const QString family = Keyboard::SymbolFace.toString();
-    QTextCharFormat face;
-    face.setProperty(QTextFormat::FontFamily, family);
-    face.setFontFamilies({family});
-    return face;
-}
-
-} // namespace
+#include <QTextLayout>
 
 SymbolEdit::SymbolEdit(QWidget *parent)
     : QTextEdit(parent)
 {
     setDocument(new SymbolDocument(this));
+    m_face = new FaceKeeper(document(), Keyboard::SymbolFace.toString());
+    m_marks = new MarkTyping(this);
     setTabChangesFocus(true);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setLineWrapMode(QTextEdit::WidgetWidth);
     new LongRunGuard(document(), LongRunGuard::SlowRun);
-    // Everything typed, pasted, dropped, undone or redone may bring text in
-    // another face; remember where, so that a key press re-faces only that.
-    connect(document(), &QTextDocument::contentsChange, this, &SymbolEdit::noteChange);
 }
 
 void SymbolEdit::changeEvent(QEvent *event)
@@ -57,7 +37,7 @@ void SymbolEdit::changeEvent(QEvent *event)
 
 void SymbolEdit::takeOwnFormat()
 {
-    QTextCharFormat format = faceFormat();
+    QTextCharFormat format = m_face->face();
     const QFont pane = font();
     if (pane.pixelSize() > 0)
         format.setProperty(QTextFormat::FontPixelSize, pane.pixelSize());
@@ -80,25 +60,8 @@ void SymbolEdit::takeOwnFormat()
 
 void SymbolEdit::typeCaption(QStringView caption)
 {
-    // One undo step: undoing it puts the caret back where the step's first
-    // cursor was, where the user had it. Edit blocks belong to the document,
-    // so the caret's own cursor and the face's cursors all join it.
     QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    const int start = cursor.selectionStart();
-    const int removed = cursor.selectionEnd() - start;
-    cursor.insertText(caption.toString());
-    // Inside an edit block the document holds its change reports back until
-    // the block ends, and the face is due before that.
-    m_unfaced.change(start, removed, cursor.position() - start);
-    giveFaceToChanges();
-    // The document reports the whole step's change only now, when the step
-    // has already faced all of it.
-    m_facing = true;
-    cursor.endEditBlock();
-    m_facing = false;
-    closeUndoStep(*document());
-
+    m_face->type(cursor, caption.toString());
     // Placed once, since every placement scrolls and lays out.
     cursor.movePosition(QTextCursor::End);
     setTextCursor(cursor);
@@ -117,98 +80,47 @@ void SymbolEdit::keyPressEvent(QKeyEvent *event)
         step.endEditBlock();
         return;
     }
+    if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::KeypadModifier) && m_marks->takeBack())
+        return;
+    // A character typed as itself, not a shortcut, goes through the marks.
+    const QString text = event->text();
+    // AltGr, which some layouts need for \ or ~, is Ctrl+Alt on Windows.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool shortcut = (mods & Qt::MetaModifier) || ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier));
+    const bool typing = !shortcut && text.toUcs4().size() == 1 && text.front().isPrint() && !composing();
+    const int revision = document()->revision();
     QTextEdit::keyPressEvent(event);
+    if (typing && event->isAccepted() && document()->revision() != revision)
+        m_marks->typed(text);
 }
 
-bool SymbolEdit::hasFace(const QTextCharFormat &format, const QString &face)
+void SymbolEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    // Both properties, as faceFormat() sets them.
-    return format.hasProperty(QTextFormat::FontFamilies) && format.hasProperty(QTextFormat::FontFamily)
-        && format.stringProperty(QTextFormat::FontFamily) == face
-        && format.fontFamilies().toStringList() == QStringList(face);
+    // One character committed with nothing being composed is typing: a
+    // dead key then Space gives ' ^ ~ so on international layouts.
+    const QString commit = event->commitString();
+    const bool typing = event->preeditString().isEmpty() && event->replacementLength() == 0 && !composing()
+                        && commit.toUcs4().size() == 1 && commit.front().isPrint();
+    const int revision = document()->revision();
+    QTextEdit::inputMethodEvent(event);
+    if (typing && document()->revision() != revision)
+        m_marks->typed(commit);
 }
 
-void SymbolEdit::giveFaceToChanges()
+bool SymbolEdit::composing() const
 {
-    const QString family = Keyboard::SymbolFace.toString();
-    const QTextCharFormat face = faceFormat();
-
-    // The text's last position is the paragraph end, which no selection of
-    // the whole text covers.
-    const int last = document()->characterCount() - 1;
-    const std::vector<UnfacedRanges::Range> ranges = m_unfaced.ranges();
-    m_facing = true;
-    for (const UnfacedRanges::Range &r : ranges) {
-        if (r.begin >= last)
-            break;
-        faceRange(r.begin, std::min(r.end, last), face, family);
-    }
-    // Redo leaves the caret where the step's last change ends; facing the
-    // whole text ends at the end of the text, and so does this, whatever
-    // else the step faced. The character has the face already: it costs
-    // one undo record and no layout beyond the line typed into.
-    if (last > 0) {
-        QTextCursor closing(document());
-        closing.setPosition(last - 1);
-        closing.setPosition(last, QTextCursor::KeepAnchor);
-        closing.mergeCharFormat(face);
-    }
-    m_facing = false;
-    m_unfaced.clear();
+    const QTextLayout *layout = textCursor().block().layout();
+    return layout && !layout->preeditAreaText().isEmpty();
 }
 
-// Merges the face into the runs of [begin, end) that lack it, so that text
-// already in the face keeps its layout and costs no undo. The runs are
-// found first and merged after: a merge joins and splits the fragments
-// that a block iterator walks.
-void SymbolEdit::faceRange(int begin, int end, const QTextCharFormat &face, const QString &family)
+bool SymbolEdit::typesMarks() const
 {
-    QTextDocument *doc = document();
-    std::vector<UnfacedRanges::Range> runs;
-    auto lacks = [&](int from, int to) {
-        if (from >= to)
-            return;
-        if (!runs.empty() && runs.back().end == from)
-            runs.back().end = to;
-        else
-            runs.push_back({from, to});
-    };
-
-    for (QTextBlock block = doc->findBlock(begin); block.isValid() && block.position() < end; block = block.next()) {
-        // A click's range lies at the end of a paragraph: the fragments
-        // before it are passed over by their lengths, since reading a
-        // format, or asking Qt for a position, costs far more.
-        int fragmentEnd = block.position();
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int fragmentBegin = fragmentEnd;
-            fragmentEnd += fragment.length();
-            if (fragmentBegin >= end)
-                break;
-            if (fragmentEnd > begin && !hasFace(fragment.charFormat(), family))
-                lacks(std::max(begin, fragmentBegin), std::min(end, fragmentEnd));
-        }
-        // The character that ends a paragraph belongs to the text too: its
-        // format is what the next line starts typing in, and what an empty
-        // line is drawn in. Qt reports it as the next block's format.
-        const int separator = block.position() + block.length() - 1;
-        const QTextBlock next = block.next();
-        if (next.isValid() && separator >= begin && separator < end && !hasFace(next.charFormat(), family))
-            lacks(separator, separator + 1);
-    }
-
-    QTextCursor cursor(doc);
-    for (const UnfacedRanges::Range &run : runs) {
-        cursor.setPosition(run.begin);
-        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(face);
-    }
+    return m_marks->isEnabled();
 }
 
-void SymbolEdit::noteChange(int position, int removed, int added)
+void SymbolEdit::setTypesMarks(bool on)
 {
-    if (!m_facing)
-        m_unfaced.change(position, removed, added);
+    m_marks->setEnabled(on);
 }
 
 void SymbolEdit::contextMenuEvent(QContextMenuEvent *event)
@@ -225,7 +137,7 @@ void SymbolEdit::insertFromMimeData(const QMimeData *source)
 {
     const PastedText pasted(source);
     if (pasted.isRefused()) {
-        QMessageBox::warning(this, Application::title(), pasted.refusal());
+        emit refused(pasted.refusal());
         return;
     }
     if (pasted.isEmpty())

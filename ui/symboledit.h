@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "unfacedranges.h"
-
 #include <QTextEdit>
 
+class FaceKeeper;
+class MarkTyping;
 class QMimeData;
-class QTextCharFormat;
 
-// The symbol pane: rich text, typed into by the keys and by the user.
+// The symbol pane: rich text, typed into by the keys and by the user. It
+// decides what input does here; the face of the text is kept beside the
+// document.
 class SymbolEdit : public QTextEdit
 {
     Q_OBJECT
@@ -23,11 +24,18 @@ public:
     // ends after the last character.
     void typeCaption(QStringView caption);
 
-    // Whether a character in this format shows the face and nothing else.
-    static bool hasFace(const QTextCharFormat &format, const QString &face);
+    // Whether marks typed after letters convert them ("c^" to č); on
+    // from the start.
+    bool typesMarks() const;
+    void setTypesMarks(bool on);
+
+signals:
+    // A paste or a drop was not taken, and why, in words for the user.
+    void refused(const QString &reason);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
     // The pane's font is the face at its size, and its own format.
@@ -42,12 +50,10 @@ private:
     // both to where it is pasted.
     void takeOwnFormat();
 
-    // The whole text in the face, at the cost of what changed since the
-    // last key: the rest has it already.
-    void giveFaceToChanges();
-    void noteChange(int position, int removed, int added);
-    void faceRange(int begin, int end, const QTextCharFormat &face, const QString &family);
+    // Whether the caret's paragraph shows text an input method is still
+    // composing.
+    bool composing() const;
 
-    UnfacedRanges m_unfaced;
-    bool m_facing = false;
+    FaceKeeper *m_face;
+    MarkTyping *m_marks;
 };

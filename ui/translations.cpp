@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -21,8 +22,9 @@ bool installCatalogue(const QLocale &locale, const QString &name, const QString 
 
 } // namespace
 
-void Translations::install(const QLocale &locale)
+void Translations::install()
 {
+    const QLocale locale = QLocale::system();
     // QTranslator::load(QLocale, ...) goes on down the user's list of
     // languages until a file exists, so someone who puts English first and
     // Russian second (LANGUAGE=en:ru) would get Russian. English is the

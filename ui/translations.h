@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLocale>
 
 // The program's own words and Qt's (its context menus, its message box
 // buttons, QCommandLineParser's help) in the language of the user's system,
@@ -13,5 +12,5 @@ public:
     // Installs the translators into the running application, which owns
     // them. Call it once, before the first translated word is made: the
     // words made before it stay English.
-    static void install(const QLocale &locale = QLocale::system());
+    static void install();
 };

@@ -14,7 +14,6 @@ public:
     struct Range {
         int begin;
         int end;
-        friend bool operator==(const Range &, const Range &) = default;
     };
 
     // `removed` characters at `position` were replaced by `added` new ones;

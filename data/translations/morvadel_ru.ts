@@ -9,11 +9,63 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>Qt: the window system plugin, such as xcb, wayland or windows.</source>
+        <translation>Qt: модуль оконной системы, например xcb, wayland или windows.</translation>
+    </message>
+    <message>
+        <source>Qt on X11: the display to open the window on.</source>
+        <translation>Qt в X11: дисплей, на котором открыть окно.</translation>
+    </message>
+    <message>
+        <source>Qt on X11: opens the window with its top left corner X and Y pixels from the screen&apos;s.</source>
+        <translation>Qt в X11: открыть окно так, чтобы его левый верхний угол был в X и Y пикселях от левого верхнего угла экрана.</translation>
+    </message>
+    <message>
+        <source>Qt: the same on every window system.</source>
+        <translation>Qt: то же в любой оконной системе.</translation>
+    </message>
+    <message>
+        <source>Qt: the widget style, such as Fusion.</source>
+        <translation>Qt: стиль виджетов, например Fusion.</translation>
+    </message>
+    <message>
+        <source>Qt: lays the window out from right to left.</source>
+        <translation>Qt: расположить элементы окна справа налево.</translation>
+    </message>
+    <message>
+        <source>Lists the visible keys, one a line: number, caption, code and the characters that type it, separated by tabs.</source>
+        <translation>Вывести видимые клавиши, по одной в строке: номер, надпись, код и знаки, которыми она набирается, разделённые табуляцией.</translation>
+    </message>
+    <message>
+        <source>On-screen keyboard for writing Ithkuil in Latin letters with diacritics.</source>
+        <translation>Виртуальная клавиатура для письма на ифкуиле латиницей с диакритическими знаками.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options also take one dash, as in -geometry +X+Y.</source>
+        <translation>Параметры Qt можно писать и с одним дефисом, например -geometry +X+Y.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+</context>
+<context>
     <name>KeyButton</name>
     <message>
         <source>HTML:</source>
         <extracomment>In a key&apos;s tooltip, before the HTML character references the key types.</extracomment>
         <translation>HTML-код:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <extracomment>In a key&apos;s tooltip, before the characters that type the key on the computer&apos;s keyboard.</extracomment>
+        <translation>С клавиатуры:</translation>
     </message>
 </context>
 <context>
@@ -29,16 +81,25 @@
         <translation>Область кода</translation>
     </message>
     <message>
-        <source>HTML of all the letters</source>
-        <translation>HTML всех букв</translation>
+        <source>Ithkuil Virtual Keyboard</source>
+        <translation>Виртуальная клавиатура Ithkuil</translation>
     </message>
     <message>
-        <source>HTML of the selected letters</source>
-        <translation>HTML выделенных букв</translation>
+        <source>HTML of All Text</source>
+        <translation>HTML-код всего текста</translation>
     </message>
     <message>
-        <source>The HTML of these letters is too long for the code pane: more than %L1 characters. Select a part of the letters and try again.</source>
-        <translation>HTML этих букв слишком длинный для области кода: больше %L1 символов. Выделите часть букв и повторите.</translation>
+        <source>HTML of Selected Text</source>
+        <translation>HTML-код выделенного текста</translation>
+    </message>
+    <message>
+        <source>The HTML of this text is too long for the code pane: more than %L1 characters. Select part of the text and try again.</source>
+        <translation>HTML-код этого текста слишком длинный для области кода: больше %L1 символов. Выделите часть текста и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Type Marks After Letters</source>
+        <extracomment>The command that turns on and off typing marks after letters (&quot;c^&quot; gives č).</extracomment>
+        <translation>Знаки после букв</translation>
     </message>
 </context>
 <context>
@@ -48,15 +109,8 @@
         <translation>Текст слишком длинный для вставки: в нём больше %L1 символов.</translation>
     </message>
     <message>
-        <source>The formatted text is too large to paste here: more than %L1 characters of markup, and no plain text to take instead.</source>
-        <translation>Форматированный текст слишком велик для вставки: в нём больше %L1 символов разметки, а простого текста вместо него нет.</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>On-screen keyboard for writing Ithkuil in Latin letters with diacritics.</source>
-        <translation>Экранная клавиатура для письма на Ithkuil латиницей с диакритическими знаками.</translation>
+        <source>The formatted text is too large to paste here: more than %L1 characters of markup, and it has no plain-text version to paste instead.</source>
+        <translation>Форматированный текст слишком велик для вставки: в нём больше %L1 символов разметки, а версии без форматирования, которую можно вставить вместо него, нет.</translation>
     </message>
 </context>
 </TS>

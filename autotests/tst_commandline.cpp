@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The real program started from a terminal: what it says without opening
+// a window, with a window system and without one.
+
+#include "expectedkey.h"
+#include "marks.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString output;
+    QString errors;
+};
+
+// Without a display, Qt's default platform plugin ends any program that
+// gets as far as opening a window.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    environment.insert(u"LANG"_s, u"C.UTF-8"_s);
+    for (const QString &name : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s})
+        environment.remove(name);
+    return environment;
+}
+
+QProcessEnvironment offScreen()
+{
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    return environment;
+}
+
+Run run(const QStringList &arguments, const QProcessEnvironment &environment = withoutDisplay())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(MORVADEL_PROGRAM), arguments);
+    Run result;
+    if (!process.waitForFinished(20'000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        result.status = process.exitCode();
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
+    result.errors = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// The options a text names: "-h, --help", "--platform <name>".
+QSet<QString> optionsIn(const QString &text)
+{
+    static const QRegularExpression option(uR"((?:^|[\s,|\[])--?([a-z?][a-z-]*))"_s);
+    QSet<QString> names;
+    for (const QRegularExpressionMatch &match : option.globalMatch(text))
+        names.insert(match.captured(1));
+    return names;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesWhatItDoesNotKnow_data();
+    void refusesWhatItDoesNotKnow();
+    void listsTheKeys();
+    void helpAndManualAgree();
+};
+
+void TestCommandLine::refusesWhatItDoesNotKnow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QProcessEnvironment>("environment");
+    const struct {
+        const char *name;
+        QProcessEnvironment environment;
+    } settings[] = {{"no display", withoutDisplay()}, {"window system", offScreen()}};
+    for (const auto &setting : settings) {
+        QTest::addRow("two dashes, %s", setting.name) << QStringList{u"--foo"_s} << u"foo"_s << setting.environment;
+        QTest::addRow("one dash, %s", setting.name) << QStringList{u"-foo"_s} << u"foo"_s << setting.environment;
+        // An option of Qt's is known, and its value is its own.
+        QTest::addRow("after a known one, %s", setting.name)
+            << QStringList{u"-platform"_s, u"xcb"_s, u"--list-key"_s} << u"list-key"_s << setting.environment;
+        // Qt's options that the help leaves out work all the same.
+        QTest::addRow("unlisted one of Qt's, %s", setting.name)
+            << QStringList{u"-platformtheme"_s, u"gtk3"_s, u"-nograb"_s, u"-foo"_s} << u"foo"_s << setting.environment;
+        QTest::addRow("value missing, %s", setting.name) << QStringList{u"-geometry"_s} << u"geometry"_s
+                                                         << setting.environment;
+        QTest::addRow("value to a switch, %s", setting.name)
+            << QStringList{u"--version=2"_s} << u"version"_s << setting.environment;
+        // The program opens no files.
+        QTest::addRow("file, %s", setting.name) << QStringList{u"letters.txt"_s} << u"letters.txt"_s
+                                                << setting.environment;
+    }
+}
+
+void TestCommandLine::refusesWhatItDoesNotKnow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QFETCH(QProcessEnvironment, environment);
+    const Run result = run(arguments, environment);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.output, QString());
+    // One line, after the program's name, as other commands say it.
+    QVERIFY2(QRegularExpression(u"^morvadel: [^\n]+\n$"_s).match(result.errors).hasMatch(), qPrintable(result.errors));
+    QVERIFY2(result.errors.contains(named), qPrintable(result.errors));
+}
+
+void TestCommandLine::listsTheKeys()
+{
+    QStringList expected;
+    for (const ExpectedKey &key : ExpectedKey::all()) {
+        if (key.visible)
+            expected << u"%1\t%2\t%3"_s.arg(key.number).arg(key.caption, key.code);
+    }
+    QVERIFY(!expected.isEmpty());
+    const Run result = run({u"--list-keys"_s});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.errors, QString());
+    QVERIFY(result.output.endsWith(u'\n'));
+    QStringList listed = result.output.chopped(1).split(u'\n');
+    QCOMPARE(listed.size(), expected.size());
+    // The last column is what types the key; after a letter, so that the
+    // apostrophe of key 104 counts as the glottal stop it types there.
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        const QStringList columns = listed[i].split(u'\t');
+        QCOMPARE(columns.size(), 4);
+        QCOMPARE(columns.first(3).join(u'\t'), expected[i]);
+        QCOMPARE(Keyboard::typeWithMarks(u"a"_s + columns[3]), u"a"_s + columns[1]);
+    }
+}
+
+// Every option the help lists is in the manual, and every option the
+// manual describes is in the help, Qt's own among them.
+void TestCommandLine::helpAndManualAgree()
+{
+    const Run help = run({u"--help"_s});
+    QCOMPARE(help.status, 0);
+    QFile file(QString::fromUtf8(MORVADEL_MANUAL));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString manual = QString::fromUtf8(file.readAll());
+    const qsizetype start = manual.indexOf(u"\n.SH OPTIONS"_s);
+    const qsizetype end = manual.indexOf(u"\n.SH "_s, start + 1);
+    QVERIFY(start >= 0 && end > start);
+    // The options a paragraph is about, named in its head: the line after
+    // .TP.
+    QString described;
+    const QStringList lines = manual.sliced(start, end - start).split(u'\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines.at(i - 1) == u".TP"_s)
+            described += lines.at(i).section(u' ', 1) + u'\n';
+    }
+    // groff's escapes: a minus sign, and no hyphenation.
+    described.replace(u"\\-"_s, u"-"_s).remove(u"\\%"_s);
+
+    const QSet<QString> listed = optionsIn(help.output.section(u"\nOptions:\n"_s, 1));
+    for (const QString &name : {u"platform"_s, u"display"_s, u"geometry"_s, u"qwindowgeometry"_s, u"style"_s,
+                                u"reverse"_s, u"list-keys"_s, u"help"_s, u"version"_s})
+        QVERIFY2(listed.contains(name), qPrintable(name));
+    QCOMPARE(optionsIn(described), listed);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commandline.h"
+
+#include "keytable.h"
+#include "marks.h"
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <qt_windows.h>
+
+namespace {
+
+// A program of the window subsystem starts without a console, so what it
+// prints would go nowhere: it writes to the console of the shell it was
+// started from, unless its output already goes to a file or a pipe.
+void useParentConsole()
+{
+    const auto missing = [](DWORD stream) {
+        const HANDLE handle = GetStdHandle(stream);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool noOutput = missing(STD_OUTPUT_HANDLE);
+    const bool noErrors = missing(STD_ERROR_HANDLE);
+    if ((noOutput || noErrors) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (noOutput)
+            std::freopen("CONOUT$", "w", stdout);
+        if (noErrors)
+            std::freopen("CONOUT$", "w", stderr);
+    }
+}
+
+// A console takes the text as UTF-16, whatever its code page; a file or a
+// pipe gets UTF-8 as everywhere else.
+bool writeToConsole(std::FILE *stream, const QString &text)
+{
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (!GetConsoleMode(handle, &mode))
+        return false;
+    std::fflush(stream);
+    DWORD written = 0;
+    return WriteConsoleW(handle, text.utf16(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+} // namespace
+#else
+namespace {
+
+void useParentConsole() {}
+
+bool writeToConsole(std::FILE *, const QString &)
+{
+    return false;
+}
+
+} // namespace
+#endif
+
+namespace {
+
+void write(std::FILE *stream, const QString &text)
+{
+    if (writeToConsole(stream, text))
+        return;
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// The options QGuiApplication, QApplication and the X11 plugin read for
+// themselves when the window opens. They are declared here so that they
+// are not unknown; the help lists those that mean something for this
+// program's one window of a fixed size, and the others keep working as
+// Qt documents them.
+struct QtOption {
+    const char *name;
+    const char *valueName; // null for a switch
+    const char *description; // null for an option the help leaves out
+};
+
+constexpr QtOption QtOptions[] = {
+    {"platform", QT_TRANSLATE_NOOP("CommandLine", "name"),
+     QT_TRANSLATE_NOOP("CommandLine", "Qt: the window system plugin, such as xcb, wayland or windows.")},
+    {"display", QT_TRANSLATE_NOOP("CommandLine", "name"),
+     QT_TRANSLATE_NOOP("CommandLine", "Qt on X11: the display to open the window on.")},
+    {"geometry", "+X+Y",
+     QT_TRANSLATE_NOOP("CommandLine", "Qt on X11: opens the window with its top left corner X and Y pixels from "
+                                      "the screen's.")},
+    {"qwindowgeometry", "+X+Y", QT_TRANSLATE_NOOP("CommandLine", "Qt: the same on every window system.")},
+    {"style", QT_TRANSLATE_NOOP("CommandLine", "name"),
+     QT_TRANSLATE_NOOP("CommandLine", "Qt: the widget style, such as Fusion.")},
+    {"reverse", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Qt: lays the window out from right to left.")},
+    // A session manager that restores the desktop starts the program again
+    // with the session's id.
+    {"session", "id", nullptr},
+    {"platformpluginpath", "path", nullptr},
+    {"platformtheme", "name", nullptr},
+    {"plugin", "name", nullptr},
+    {"qwindowtitle", "title", nullptr},
+    {"qwindowicon", "icon", nullptr},
+    {"stylesheet", "file", nullptr},
+    {"widgetcount", nullptr, nullptr},
+    {"testability", nullptr, nullptr},
+    // X11 only.
+    {"title", "title", nullptr},
+    {"icon", "icon", nullptr},
+    {"name", "name", nullptr},
+    {"visual", "id", nullptr},
+    {"nograb", nullptr, nullptr},
+    {"dograb", nullptr, nullptr},
+};
+
+} // namespace
+
+CommandLine::CommandLine(const QStringList &arguments)
+    : m_listKeys(u"list-keys"_s,
+                 tr("Lists the visible keys, one a line: number, caption, code and the characters that type it, separated by tabs."))
+{
+    m_parser.setApplicationDescription(
+        tr("On-screen keyboard for writing Ithkuil in Latin letters with diacritics.") + u"\n\n"_s
+        + tr("Qt's options also take one dash, as in -geometry +X+Y."));
+    // Qt's own options are words after one dash, such as -platform.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.addHelpOption();
+    m_parser.addVersionOption();
+    m_parser.addOption(m_listKeys);
+    for (const QtOption &qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.valueName)
+            option.setValueName(tr(qt.valueName));
+        if (qt.description)
+            option.setDescription(tr(qt.description));
+        else
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+
+    if (!m_parser.parse(arguments))
+        m_error = m_parser.errorText();
+    else if (!m_parser.positionalArguments().isEmpty())
+        m_error = tr("Unexpected argument '%1'.").arg(m_parser.positionalArguments().constFirst());
+}
+
+bool CommandLine::opensWindow() const
+{
+    return m_error.isEmpty() && !m_parser.isSet(u"help"_s) && !m_parser.isSet(u"help-all"_s)
+        && !m_parser.isSet(u"version"_s) && !m_parser.isSet(m_listKeys);
+}
+
+int CommandLine::answer() const
+{
+    useParentConsole();
+    if (!m_error.isEmpty()) {
+        write(stderr, QCoreApplication::applicationName() + u": "_s + m_error + u'\n');
+        return 1;
+    }
+    // The help lists Qt's options already: --help-all has nothing to add.
+    if (m_parser.isSet(u"help"_s) || m_parser.isSet(u"help-all"_s))
+        write(stdout, m_parser.helpText());
+    else if (m_parser.isSet(u"version"_s))
+        write(stdout, QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+    else if (m_parser.isSet(m_listKeys))
+        write(stdout, keyList());
+    return 0;
+}
+
+QString CommandLine::keyList()
+{
+    QString list;
+    for (const Keyboard::Key &key : Keyboard::KeyTable) {
+        if (key.visible)
+            list += u"%1\t%2\t%3\t%4\n"_s.arg(key.number).arg(key.caption, key.code, Keyboard::keySequence(key));
+    }
+    return list;
+}
