@@ -22,8 +22,8 @@ set(linux_only
     keylook_hidpi
     # The catalogues are checked with the host's tools, once, on Linux.
     translations_complete characternames
-    # Qt 6.4 answers --help and --version in a message box where a Windows
-    # program has no console, which would wait for a click.
+    # What --help and --version write, matched with Linux's line ends; the
+    # commandline test reads them on Windows too.
     version help help_ru)
 foreach(test IN LISTS all_tests)
     if(test IN_LIST linux_only)
