@@ -20,6 +20,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
 
+[ -f "$zip" ] || { echo "no zip: $zip (scripts/windows packs it)" >&2; exit 1; }
 (cd "$work" && cmake -E tar xf "$zip")
 top=$(ls "$work")
 [ "$top" = "$(basename "$zip" .zip)" ] && ok "one folder, named as the zip" || fail "top level: $top"

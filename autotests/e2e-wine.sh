@@ -18,7 +18,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/desktop.sh"
 needs Xvfb openbox xdotool xclip xprop xwininfo xwd perl cmake fc-match
 source "$here/wineenv.sh"
-[ -f "$zip" ] || { echo "no zip: $zip" >&2; exit 1; }
+[ -f "$zip" ] || { echo "no zip: $zip (scripts/windows packs it)" >&2; exit 1; }
 
 (cd "$work" && cmake -E tar xf "$zip")
 program=$(echo "$work"/morvadel-*-windows-x86_64/morvadel.exe)
