@@ -23,6 +23,8 @@
 # click_every_key    clicks every visible key where it shows, in key order
 # copy_all, check_copied WHAT EXPECTED
 #                    Ctrl+A Ctrl+C in the focused pane, read back
+# check_copied_html EXPECTED
+#                    the symbol pane's copy as HTML: its text, face and size
 # decode_html        HTML character references and tags off, characters left
 
 needs() {
@@ -205,6 +207,18 @@ copy_all() {
 check_copied() {
     copy_all
     check "$1" "$2" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+}
+# The symbol pane's copy as HTML, as word processors take it: the letters,
+# in the symbol face at the pane's size, or a word processor shows them
+# in its own.
+check_copied_html() {
+    local html
+    html=$(xclip -selection clipboard -o -t text/html)
+    check "symbol pane, as HTML, read as text" "$1" "$(decode_html <<<"$html")"
+    grep -q "font-family:'Lucida Sans Unicode'" <<<"$html" && echo "ok: HTML names the face" \
+        || fail "HTML does not name the face: $html"
+    grep -q "font-size:21px" <<<"$html" && echo "ok: HTML gives the face's size" \
+        || fail "HTML does not give the face's size: $html"
 }
 # HTML character references and tags off, characters left.
 decode_html() {

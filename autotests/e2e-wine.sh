@@ -6,7 +6,8 @@
 # display of its own with a real window manager, in a fresh Wine whose
 # system knows no Andika, so that what draws the keys' marks is what the
 # zip brings. Every key clicked with the mouse where it shows, the panes
-# read back through the clipboard, which Wine hands on to X.
+# read back through the clipboard, which Wine hands on to X, as text and
+# as HTML.
 #
 # Usage: e2e-wine.sh path/to/morvadel-<version>-windows-x86_64.zip path/to/keys.tsv
 set -euo pipefail
@@ -144,6 +145,8 @@ done <<<"$marks"
 click_every_key
 read -r cx cy < <(client_origin)
 check_copied "symbol pane" "$captions"
+# Wine hands the Windows clipboard's HTML on to X as well.
+check_copied_html "$captions"
 xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
 check_copied "code pane" "$codes"
 

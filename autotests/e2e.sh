@@ -67,13 +67,7 @@ read -r cx cy < <(client_origin)
 # The focus is back in the symbol pane after every click.
 copy_all
 check "symbol pane, as text" "$captions" "$(xclip -selection clipboard -o -t UTF8_STRING)"
-html=$(xclip -selection clipboard -o -t text/html)
-check "symbol pane, as HTML, read as text" "$captions" "$(decode_html <<<"$html")"
-grep -q "font-family:'Lucida Sans Unicode'" <<<"$html" && echo "ok: HTML names the face" \
-    || fail "HTML does not name the face: $html"
-# At the pane's size, or a word processor shows it at its own.
-grep -q "font-size:21px" <<<"$html" && echo "ok: HTML gives the face's size" \
-    || fail "HTML does not give the face's size: $html"
+check_copied_html "$captions"
 
 xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
 copy_all
