@@ -22,10 +22,12 @@ test_packages=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils app
 # Building it for Windows with the Qt for Windows beside the checkout (the
 # host's Qt tools generate the code, Debian's mingw-w64 compiles it), and
 # packing the zip: the icon, Qt's Russian words, the notices of what it
-# holds. Then running it under Wine, its window read back pixel by pixel.
+# holds.
 windows_packages=(cmake g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
                   qt6-translations-l10n fonts-sil-andika icoutils)
-wine_packages=(wine64 x11-apps)
+# Running it under Wine, its window read back pixel by pixel (xwd), in a
+# Wine whose fonts are the ones fontconfig is told of.
+wine_packages=(wine64 x11-apps fontconfig)
 # Where the Qt for Windows is, as the README of ../shared/windows tells.
 qt_windows=$top/../shared/windows/qt6-mingw
 
