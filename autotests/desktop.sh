@@ -9,6 +9,23 @@
 # wait_for CMD...    polls CMD until it succeeds, for up to 30 seconds
 # start_desktop      Xvfb and openbox; exports DISPLAY
 # $work, $pids       the scratch folder; processes to end with the test
+#
+# Then, for the program's window:
+# check WHAT EXPECTED ACTUAL, fail WHAT; finish: exit 1 after any failure
+# read_keys FILE     the visible keys from the tests' key file: $captions,
+#                    $codes, $places, the first and last key's
+#                    $first_caption, $first_code, $last_caption and
+#                    $last_code, and $caption_of each key by number
+# find_window        waits for the program's window, framed: $window
+# close              closes it; the program started last, $started, ends
+# title              what the task bar shows
+# client_origin      the window's client area on the screen, as "X Y"
+# click_every_key    clicks every visible key where it shows, in key order
+# copy_all, check_copied WHAT EXPECTED
+#                    Ctrl+A Ctrl+C in the focused pane, read back
+# check_copied_html EXPECTED
+#                    the symbol pane's copy as HTML: its text, face and size
+# decode_html        HTML character references and tags off, characters left
 
 needs() {
     local tool
@@ -78,4 +95,144 @@ start_window_manager() {
     kill "$openbox" "$xvfb" 2>/dev/null || true
     wait "$openbox" "$xvfb" 2>/dev/null || true
     return 1
+}
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+check() { # what expected actual
+    if [ "$2" == "$3" ]; then echo "ok: $1"; else fail "$1"$'\n  expected: '"$2"$'\n  actual:   '"$3"; fi
+}
+finish() {
+    if ((failures > 0)); then
+        echo "$failures check(s) failed" >&2
+        exit 1
+    fi
+    echo "all checks passed"
+}
+
+# The visible keys as users see them, from the tests' key file: caption,
+# code and place in the key panel, in key order.
+read_keys() {
+    local number x y visible caption code cp
+    captions=
+    codes=
+    first_caption=
+    first_code=
+    places=()
+    last_caption=
+    last_code=
+    declare -gA caption_of=()
+    while IFS=$'\t' read -r number _ _ x y visible caption code; do
+        [[ $number =~ ^[0-9]+$ && $visible == yes ]] || continue
+        last_caption=
+        for cp in $caption; do last_caption+=$(printf "\\U${cp#U+}"); done
+        caption_of[$number]=$last_caption
+        last_code=$code
+        first_caption=${first_caption:-$last_caption}
+        first_code=${first_code:-$code}
+        captions+=$last_caption
+        codes+=$code
+        places+=("$x $y")
+    done <"$1"
+    ((${#places[@]} == 104)) || { echo "expected 104 visible keys in $1, read ${#places[@]}" >&2; exit 1; }
+}
+
+# The program's window: its title names the language whatever the locale.
+find_window() {
+    wait_for xdotool search --onlyvisible --name Ithkuil || true
+    window=$(xdotool search --onlyvisible --name Ithkuil 2>/dev/null | head -1 || true)
+    [ -n "$window" ] || { echo "no window" >&2; cat "$work/program.log" >&2; exit 1; }
+    # The window manager frames the window after mapping it.
+    wait_for sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ="
+}
+# What the task bar shows.
+title() {
+    xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'
+}
+# What the task bar shows.
+title() {
+    xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'
+}
+# The client area's top-left corner on the screen, as "X Y".
+client_origin() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+
+# Where the key panel starts in the client area.
+panel_y=187
+click_every_key() {
+    local cx cy x y place
+    read -r cx cy < <(client_origin)
+    # A pause after each release, as a hand makes: the toolkit folds pointer
+    # motion together, and a move straight after a release can carry the
+    # release off the key.
+    local clicks=()
+    for place in "${places[@]}"; do
+        read -r x y <<<"$place"
+        clicks+=(mousemove $((cx + x + 15)) $((cy + panel_y + y + 15)) mousedown 1 mouseup 1 sleep 0.05)
+    done
+    xdotool "${clicks[@]}"
+}
+
+# Alt+F4 asks the window to close, as the title bar's button does; the
+# program started last ($started) must end, and end well.
+close() {
+    xdotool windowactivate --sync "$window" key alt+F4
+    local _
+    for _ in $(seq $polls); do kill -0 "$started" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$started" 2>/dev/null; then
+        fail "closing the window ends the program"
+        kill "$started"
+    fi
+    wait "$started" && echo "ok: closing the window ends the program" || fail "exit status $?"
+}
+
+# What the clipboard holds once the window has answered Ctrl+A Ctrl+C:
+# a marker owns the clipboard first, so that old contents never pass for new.
+copy_all() {
+    local marker="morvadel-marker-$RANDOM$RANDOM"
+    printf %s "$marker" | xclip -selection clipboard -i
+    wait_for sh -c "[ \"\$(xclip -selection clipboard -o)\" = '$marker' ]"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    local _
+    for _ in $(seq $polls); do
+        [ "$(xclip -selection clipboard -o 2>/dev/null)" != "$marker" ] && return 0
+        sleep 0.05
+    done
+    fail "the window copied nothing"
+    return 1
+}
+
+# Copies the focused pane and checks its text.
+check_copied() {
+    copy_all
+    check "$1" "$2" "$(xclip -selection clipboard -o -t UTF8_STRING)"
+}
+# The symbol pane's copy as HTML, as word processors take it: the letters,
+# in the symbol face at the pane's size, or a word processor shows them
+# in its own.
+check_copied_html() {
+    local html
+    html=$(xclip -selection clipboard -o -t text/html)
+    check "symbol pane, as HTML, read as text" "$1" "$(decode_html <<<"$html")"
+    grep -q "font-family:'Lucida Sans Unicode'" <<<"$html" && echo "ok: HTML names the face" \
+        || fail "HTML does not name the face: $html"
+    grep -q "font-size:21px" <<<"$html" && echo "ok: HTML gives the face's size" \
+        || fail "HTML does not give the face's size: $html"
+}
+# HTML character references and tags off, characters left.
+decode_html() {
+    perl -CS -0777 -pe '
+        s/.*<!--StartFragment-->(.*)<!--EndFragment-->.*/$1/s;
+        s/<[^>]*>//g;
+        my %named = (ccedil => 0xE7, Iacute => 0xCD, Igrave => 0xCC, auml => 0xE4, acirc => 0xE2,
+                     agrave => 0xE0, aacute => 0xE1, iuml => 0xEF, icirc => 0xEE, igrave => 0xEC,
+                     iacute => 0xED, ouml => 0xF6, ocirc => 0xF4, ograve => 0xF2, oacute => 0xF3,
+                     euml => 0xEB, ecirc => 0xEA, egrave => 0xE8, eacute => 0xE9, uuml => 0xFC,
+                     ucirc => 0xFB, ugrave => 0xF9, uacute => 0xFA, yuml => 0xFF, oslash => 0xF8,
+                     macr => 0xAF, nbsp => 0xA0, quot => 0x22, apos => 0x27, lt => 0x3C, gt => 0x3E);
+        s/&#x([0-9a-fA-F]+);/chr(hex $1)/ge;
+        s/&#([0-9]+);/chr($1)/ge;
+        s/&([a-zA-Z]+);/exists $named{$1} ? chr($named{$1}) : "&$1;"/ge;
+        s/&amp;/&/g;'
 }

@@ -47,7 +47,8 @@ Run run(const QStringList &arguments, const QProcessEnvironment &environment = w
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(MORVADEL_PROGRAM), arguments);
+    // As text, so that Windows' line ends read as "\n".
+    process.start(QString::fromUtf8(MORVADEL_PROGRAM), arguments, QIODevice::ReadWrite | QIODevice::Text);
     Run result;
     if (!process.waitForFinished(20'000)) {
         process.kill();
@@ -172,7 +173,12 @@ void TestCommandLine::helpAndManualAgree()
     // groff's escapes: a minus sign, and no hyphenation.
     described.replace(u"\\-"_s, u"-"_s).remove(u"\\%"_s);
 
-    const QSet<QString> listed = optionsIn(help.output.section(u"\nOptions:\n"_s, 1));
+    QSet<QString> listed = optionsIn(help.output.section(u"\nOptions:\n"_s, 1));
+#ifdef Q_OS_WIN
+    // Qt's help option answers to -? there as well; the manual page is for
+    // Linux.
+    listed.remove(u"?"_s);
+#endif
     for (const QString &name : {u"platform"_s, u"display"_s, u"geometry"_s, u"qwindowgeometry"_s, u"style"_s,
                                 u"reverse"_s, u"list-keys"_s, u"help"_s, u"version"_s})
         QVERIFY2(listed.contains(name), qPrintable(name));

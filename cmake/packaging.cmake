@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # `cpack -G DEB` in the build tree makes a Debian package of what
-# `cmake --install` puts in place.
+# `cmake --install` puts in place; in a build for Windows, `cpack` makes the
+# zip (windowszip.cmake).
 set(CPACK_PACKAGE_NAME morvadel)
 set(CPACK_PACKAGE_VENDOR "The morvadel developers")
 set(CPACK_PACKAGE_CONTACT "${MORVADEL_CONTACT}")
@@ -10,8 +11,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "Each key types its letter, marks and all, into the symbol pane and its\nHTML character references into the code pane.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windowszip.cmake)
+    include(CPack)
+    return()
+endif()
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # A stripped install keeps no compiler banners either, as Debian's own
 # packages do not: the plain strip that CPack runs leaves them in place.
 if(CMAKE_STRIP AND UNIX AND NOT APPLE)
@@ -24,7 +30,7 @@ endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The Qt and ICU libraries, as dpkg-shlibdeps finds them in the binary; the
+# The Qt libraries, as dpkg-shlibdeps finds them in the binary; the
 # font that draws the keys' marks where the symbol face is missing; and Qt's
 # own translations, for its menus and buttons in the user's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -12,12 +12,24 @@ build=${MORVADEL_BUILD:-$top/build}
 
 # Building and running the program.
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-              libicu-dev fonts-sil-andika qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+              fonts-sil-andika qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Testing it as a user would, on a virtual display, and as a screen reader
-# hears it; its input method through libm17n, as IBus and Fcitx use it.
+# hears it; its input method through libm17n, as IBus and Fcitx use it;
+# ICU, which the keys' names are held to.
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
                fonts-dejavu-core libbenchmark-dev dpkg-dev file lintian
-               dbus-daemon at-spi2-core python3-pyatspi libm17n-dev m17n-db)
+               dbus-daemon at-spi2-core python3-pyatspi libm17n-dev m17n-db libicu-dev)
+# Building it for Windows with the Qt for Windows beside the checkout (the
+# host's Qt tools generate the code, Debian's mingw-w64 compiles it), and
+# packing the zip: the icon, Qt's Russian words, the notices of what it
+# holds.
+windows_packages=(cmake g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+                  qt6-translations-l10n fonts-sil-andika icoutils)
+# Running it under Wine, its window read back pixel by pixel (xwd), in a
+# Wine whose fonts are the ones fontconfig is told of.
+wine_packages=(wine64 x11-apps fontconfig)
+# Where the Qt for Windows is, as the README of ../shared/windows tells.
+qt_windows=$top/../shared/windows/qt6-mingw
 
 need_packages() {
     local missing=()

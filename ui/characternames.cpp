@@ -2,27 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "characternames.h"
 
-#include <QStringList>
+#include "characternametable.h"
 
-#include <unicode/uchar.h>
+#include <QList>
 
-#include <array>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 QString CharacterNames::codePointLabel(char32_t codePoint)
 {
-    return QStringLiteral("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    return u"U+%1"_s.arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')).toUpper();
 }
 
 QString CharacterNames::name(char32_t codePoint)
 {
-    // The longest name in Unicode has 88 characters.
-    std::array<char, 128> buffer{};
-    UErrorCode error = U_ZERO_ERROR;
-    const int32_t length = u_charName(static_cast<UChar32>(codePoint), U_UNICODE_CHAR_NAME, buffer.data(),
-                                      static_cast<int32_t>(buffer.size()), &error);
-    if (U_FAILURE(error) || length <= 0)
+    const auto *end = std::end(CharacterNameTable);
+    const auto *found = std::lower_bound(std::begin(CharacterNameTable), end, codePoint,
+                                         [](const auto &entry, char32_t c) { return entry.first < c; });
+    if (found == end || found->first != codePoint)
         return codePointLabel(codePoint);
-    return QString::fromLatin1(buffer.data(), length);
+    return QString::fromLatin1(found->second.data(), static_cast<qsizetype>(found->second.size()));
 }
 
 QString CharacterNames::spelledOut(const QString &text)
@@ -39,13 +39,13 @@ QString CharacterNames::spelledOut(const QString &text)
             if (part.startsWith(smallLetter))
                 part.remove(0, smallLetter.size());
             else if (part.startsWith(capitalLetter))
-                part.replace(0, capitalLetter.size(), QStringLiteral("capital "));
+                part.replace(0, capitalLetter.size(), u"capital "_s);
             spoken = part;
             continue;
         }
         if (part.startsWith(combining))
             part.remove(0, combining.size());
-        spoken += (spoken.contains(with) ? QStringLiteral(" and ") : QString(with)) + part;
+        spoken += (spoken.contains(with) ? u" and "_s : QString(with)) + part;
     }
     return spoken;
 }

@@ -4,16 +4,19 @@
 
 #include <QString>
 
-// What the characters on the keys are called, from the Unicode names the
-// system's ICU knows, so that nothing here goes stale as Unicode grows.
+// What the characters on the keys are called, from the Unicode names
+// checked into characternametable.h: the same on every system, and with no
+// Unicode library at run time, which the Qt for Windows has none of. A
+// character's Unicode name never changes once given, so the table only
+// grows with the keys.
 // The names are English in every language: Unicode names characters in
-// English only, and ICU knows no others. Translating just the joining words
-// would give a screen reader's Russian voice a sentence half in English.
+// English only. Translating just the joining words would give a screen
+// reader's Russian voice a sentence half in English.
 class CharacterNames
 {
 public:
     // "LATIN SMALL LETTER C WITH CEDILLA"; "U+XXXX" for a code point
-    // without a name.
+    // that no key has.
     static QString name(char32_t codePoint);
     // "U+00E7"
     static QString codePointLabel(char32_t codePoint);

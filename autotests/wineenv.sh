@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 The morvadel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Sourced by what runs programs built for Windows under Wine: finds Wine,
+# or skips (exit 77, as ctest is told), and quiets it.
+#
+# $wine, $wineserver   the loader and the server
+# wine_boot            a fresh prefix in $WINEPREFIX
+# windows_path PATH    PATH as Windows programs name it
+
+wine=$(command -v wine64 || true)
+# Debian's wine64 keeps its loader out of PATH.
+[ -n "$wine" ] || [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64
+[ -n "$wine" ] || { echo "Skipped: needs wine64"; exit 77; }
+wineserver=$(dirname "$wine")/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver || echo wineserver)
+
+# Of Wine's own messages only the DLLs it could not load: what it takes to
+# tell why a program did not start.
+export WINEDEBUG=${WINEDEBUG:--all,err+module}
+# Without Wine's Mono and Gecko, which it would offer to download.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+wine_boot() {
+    rm -rf "$WINEPREFIX"
+    "$wine" wineboot --init >/dev/null 2>&1
+    "$wineserver" --wait
+}
+
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
