@@ -13,7 +13,7 @@ namespace {
 QList<ExpectedKey> read()
 {
     QList<ExpectedKey> keys;
-    QFile file(QStringLiteral(MORVADEL_KEYS_FILE));
+    QFile file(QString::fromUtf8(MORVADEL_KEYS_FILE));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning("Cannot read %s", MORVADEL_KEYS_FILE);
         return keys;

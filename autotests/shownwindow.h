@@ -13,13 +13,15 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+using namespace Qt::StringLiterals;
+
 // The program's window, shown and active, with its panes and keys at hand.
 class ShownWindow
 {
 public:
     ShownWindow()
-        : m_symbols(m_window.findChild<SymbolEdit *>(QStringLiteral("symbolEdit")))
-        , m_codes(m_window.findChild<CodeEdit *>(QStringLiteral("codeEdit")))
+        : m_symbols(m_window.findChild<SymbolEdit *>(u"symbolEdit"_s))
+        , m_codes(m_window.findChild<CodeEdit *>(u"codeEdit"_s))
     {
         m_window.show();
         m_window.activateWindow();

@@ -137,7 +137,7 @@ void TestFonts::captionsHaveEveryGlyph()
     QFETCH(QFont, font);
     const QRawFont raw = QRawFont::fromFont(font);
     for (const char32_t c : caption.toUcs4())
-        QVERIFY2(raw.supportsCharacter(c), qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
+        QVERIFY2(raw.supportsCharacter(c), qPrintable(u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0'))));
     for (const quint32 glyph : raw.glyphIndexesForString(caption))
         QVERIFY(glyph != 0);
 }
@@ -177,18 +177,18 @@ void TestFonts::captionsShowTheirMarks()
     auto hasInk = [&whole](const QRect &area) { return !ink(whole.copy(area)).isEmpty(); };
     for (qsizetype i = 1; i < decomposed.size(); ++i) {
         const uint mark = decomposed[i];
-        const QString what = QStringLiteral("U+%1").arg(mark, 4, 16, QLatin1Char('0'));
+        const QString what = u"U+%1"_s.arg(mark, 4, 16, QLatin1Char('0'));
         const int cls = QChar::combiningClass(mark);
         if (cls == 230) {
             const QRect above(letter.left() - slack, near.top(), letter.width() + 2 * slack, reach);
-            QVERIFY2(hasInk(above), qPrintable(what + QStringLiteral(" is not above the letter")));
+            QVERIFY2(hasInk(above), qPrintable(what + u" is not above the letter"_s));
         } else if (cls == 202 || cls == 220) {
             const QRect below(letter.left() - slack, letter.bottom() + 1, letter.width() + 2 * slack, reach);
-            QVERIFY2(hasInk(below), qPrintable(what + QStringLiteral(" is not below the letter")));
+            QVERIFY2(hasInk(below), qPrintable(what + u" is not below the letter"_s));
         } else {
             QCOMPARE(QChar::category(mark), QChar::Letter_Modifier);
             const QRect after(letter.right() + 1, near.top(), reach, near.height());
-            QVERIFY2(hasInk(after), qPrintable(what + QStringLiteral(" is not after the letter")));
+            QVERIFY2(hasInk(after), qPrintable(what + u" is not after the letter"_s));
         }
     }
 }
@@ -216,7 +216,7 @@ void TestFonts::typedTextKeepsTheFaceName()
     // The stand-in draws the text, but what is copied still asks for the
     // symbol face, so that it looks the same where that face exists. The
     // caption typed last counts as much as the ones before it.
-    auto *symbols = m_window.findChild<QTextEdit *>(QStringLiteral("symbolEdit"));
+    auto *symbols = m_window.findChild<QTextEdit *>(u"symbolEdit"_s);
     for (const int number : {58, 1})
         QTest::mouseClick(m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number)), Qt::LeftButton);
     QCOMPARE(symbols->toPlainText(), u"m\u0300c"_s);
@@ -230,7 +230,7 @@ void TestFonts::typedTextKeepsTheFaceName()
     QTextCursor all(symbols->document());
     all.select(QTextCursor::Document);
     const QString copied = QTextDocumentFragment(all).toHtml();
-    QVERIFY2(copied.contains(QStringLiteral("<span style=\" font-family:'%1'; font-size:%2px;\">m\u0300c</span>")
+    QVERIFY2(copied.contains(u"<span style=\" font-family:'%1'; font-size:%2px;\">m\u0300c</span>"_s
                                  .arg(Keyboard::SymbolFace)
                                  .arg(m_textFont.pixelSize())),
              qPrintable(copied));

@@ -5,6 +5,7 @@
 // answering, the text already in the panes stays, and only characters and
 // their formats come in.
 
+#include "keytable.h"
 #include "shownwindow.h"
 #include "facecheck.h"
 #include "messageboxcloser.h"
@@ -27,6 +28,8 @@
 #ifdef Q_OS_LINUX
 #include <sys/inotify.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 #endif
 
 namespace {
@@ -134,11 +137,11 @@ struct Case {
 
 std::vector<Case> hostileCases()
 {
-    const QString plain = QStringLiteral("text/plain");
-    const QString html = QStringLiteral("text/html");
+    const QString plain = u"text/plain"_s;
+    const QString html = u"text/html"_s;
     const QByteArray invalidUtf8("\xC3\x28 \xA0\xA1 \xE2\x28\xA1 \xF0\x90\x28\xBC \xF8\xA1\xA1\xA1\xA1 \xFF\xFE"
                                  " \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82");
-    QString marks = QStringLiteral("a");
+    QString marks = u"a"_s;
     for (int i = 0; i < 5000; ++i)
         marks += QChar(char16_t(0x0300 + i % 0x70));
 
@@ -197,7 +200,7 @@ void clickAndDraw(ShownWindow &w)
 
 Q_DECLARE_METATYPE(Route)
 
-class HostilePaste : public QObject
+class TestHostilePaste : public QObject
 {
     Q_OBJECT
 
@@ -211,7 +214,7 @@ private slots:
     void nothingNamedIsOpened();
 };
 
-void HostilePaste::hostileInput_data()
+void TestHostilePaste::hostileInput_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("bytes");
@@ -225,7 +228,7 @@ void HostilePaste::hostileInput_data()
     }
 }
 
-void HostilePaste::hostileInput()
+void TestHostilePaste::hostileInput()
 {
     QFETCH(QString, format);
     QFETCH(QByteArray, bytes);
@@ -258,14 +261,14 @@ void HostilePaste::hostileInput()
     const int at = w.symbols()->textCursor().position();
     clickAndDraw(w);
 
-    QCOMPARE(w.symbolText(), QString(pasted).insert(at, QStringLiteral(u"c\u02BC")));
-    QCOMPARE(w.codeText(), codes + QStringLiteral("c&#700;"));
-    QVERIFY(wholeTextInFace(*w.symbols()->document(), QStringLiteral("Lucida Sans Unicode")));
+    QCOMPARE(w.symbolText(), QString(pasted).insert(at, u"c\u02BC"_s));
+    QCOMPARE(w.codeText(), codes + u"c&#700;"_s);
+    QVERIFY(wholeTextInFace(*w.symbols()->document(), Keyboard::SymbolFace.toString()));
     QCOMPARE(w.symbols()->textCursor().position(), at + 2);
     QCOMPARE(w.window().focusWidget(), w.symbols());
 }
 
-void HostilePaste::hostileTextInTheCodePane_data()
+void TestHostilePaste::hostileTextInTheCodePane_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("bytes");
@@ -280,7 +283,7 @@ void HostilePaste::hostileTextInTheCodePane_data()
 // The code pane takes plain text only, the toolkit's own way, and no more
 // of it than the symbol pane; a click must still do all it does, whatever
 // was pasted.
-void HostilePaste::hostileTextInTheCodePane()
+void TestHostilePaste::hostileTextInTheCodePane()
 {
     QFETCH(QString, format);
     QFETCH(QByteArray, bytes);
@@ -308,23 +311,23 @@ void HostilePaste::hostileTextInTheCodePane()
 
     const int at = w.codes()->textCursor().position();
     clickAndDraw(w);
-    QCOMPARE(w.codeText(), QString(pasted).insert(at, QStringLiteral("c&#700;")));
-    QCOMPARE(w.symbolText(), symbols + QStringLiteral(u"c\u02BC"));
+    QCOMPARE(w.codeText(), QString(pasted).insert(at, u"c&#700;"_s));
+    QCOMPARE(w.symbolText(), symbols + u"c\u02BC"_s);
     QCOMPARE(w.window().focusWidget(), w.symbols());
 }
 
-void HostilePaste::richTextKeepsOnlyCharactersAndLooks()
+void TestHostilePaste::richTextKeepsOnlyCharactersAndLooks()
 {
     ShownWindow w;
     w.click(1);
     auto data = std::make_unique<QMimeData>();
-    data->setHtml(QStringLiteral("<p><b style=\"font-size:30px; color:#800000\">Bold</b> "
+    data->setHtml(u"<p><b style=\"font-size:30px; color:#800000\">Bold</b> "
                                  "<a href=\"http://192.0.2.1/\" title=\"tip\">link</a><img src=\"x.png\"/></p>"
-                                 "<table><tr><td>one</td><td><i>two</i></td></tr></table>"));
+                                 "<table><tr><td>one</td><td><i>two</i></td></tr></table>"_s);
     bringIn(w.symbols(), std::move(data), Route::Paste);
 
     // The table's cells come in as lines, the image not at all.
-    QCOMPARE(w.symbolText().left(18), QStringLiteral("cBold link\none\ntwo"));
+    QCOMPARE(w.symbolText().left(18), u"cBold link\none\ntwo"_s);
     QTextDocument *doc = w.symbols()->document();
     QCOMPARE(doc->rootFrame()->childFrames().size(), 0);
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
@@ -345,7 +348,7 @@ void HostilePaste::richTextKeepsOnlyCharactersAndLooks()
     }
 }
 
-void HostilePaste::controlCharactersArriveAsTheyAre()
+void TestHostilePaste::controlCharactersArriveAsTheyAre()
 {
     // Nothing typed before is lost, and the characters come in unchanged
     // but for line ends, which become lines, and the marks that would pose
@@ -354,14 +357,14 @@ void HostilePaste::controlCharactersArriveAsTheyAre()
     w.click(1);
     QString expected = allControlCharacters();
     expected.remove(QChar(0xFFFC)).remove(QChar(0xFDD0)).remove(QChar(0xFDD1));
-    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+    expected.replace(u"\r\n"_s, u"\n"_s)
         .replace(u'\r', u'\n')
         .replace(QChar::ParagraphSeparator, u'\n');
     bringIn(w.symbols(), mimeData({}, {}, allControlCharacters()), Route::Paste);
     QCOMPARE(w.symbolText(), u'c' + expected);
 }
 
-void HostilePaste::nothingNamedIsOpened()
+void TestHostilePaste::nothingNamedIsOpened()
 {
 #ifdef Q_OS_LINUX
     QTemporaryDir dir;
@@ -378,13 +381,13 @@ void HostilePaste::nothingNamedIsOpened()
 
     const QString url = QUrl::fromLocalFile(dir.path()).toString();
     const QString html =
-        QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1/probe.css\"/>"
+        u"<html><head><link rel=\"stylesheet\" href=\"%1/probe.css\"/>"
                        "<style>@import url(%1/probe.css); b { background-image: url(%1/probe.png) }</style></head>"
                        "<body background=\"%1/probe.png\"><img src=\"%1/probe.png\"/><img src=\"%2/probe.png\"/>"
                        "<b>x</b><a href=\"%1/probe.html\">link</a><img src=\"qrc:/probe.png\"/>"
                        "<img src=\"http://127.0.0.1:9/probe.png\"/>"
                        "<table background=\"%1/probe.png\"><tr><td style=\"background-image:url(%1/probe.png)\">"
-                       "cell</td></tr></table></body></html>")
+                       "cell</td></tr></table></body></html>"_s
             .arg(url, dir.path());
 
     ShownWindow w;
@@ -395,7 +398,7 @@ void HostilePaste::nothingNamedIsOpened()
         bringIn(w.symbols(), std::move(rich), route);
         // A file dropped from a file manager comes in as its name.
         auto file = std::make_unique<QMimeData>();
-        file->setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("probe.html")))});
+        file->setUrls({QUrl::fromLocalFile(dir.filePath(u"probe.html"_s))});
         bringIn(w.symbols(), std::move(file), route);
     }
     w.click(2);
@@ -404,7 +407,7 @@ void HostilePaste::nothingNamedIsOpened()
     w.window().grab();
     QCoreApplication::processEvents();
 
-    QVERIFY(w.symbolText().contains(QStringLiteral("probe.html")));
+    QVERIFY(w.symbolText().contains(u"probe.html"_s));
     char events[4096];
     QCOMPARE(read(watch, events, sizeof events), ssize_t(-1));
 #else
@@ -412,5 +415,5 @@ void HostilePaste::nothingNamedIsOpened()
 #endif
 }
 
-MORVADEL_TEST_MAIN(HostilePaste)
+MORVADEL_TEST_MAIN(TestHostilePaste)
 #include "tst_hostilepaste.moc"

@@ -9,6 +9,7 @@
 #include "expectedkey.h"
 #include "messageboxcloser.h"
 #include "shownwindow.h"
+#include "testseed.h"
 #include "widgettest.h"
 
 #include <QClipboard>
@@ -38,13 +39,13 @@ void pressShortcut()
 // page's, so a line break written as a bare line feed joins two lines.
 QStringList shownLines(const QString &text)
 {
-    static const QRegularExpression spaces(u"[ \t\n\r\f]+"_qs);
+    static const QRegularExpression spaces(u"[ \t\n\r\f]+"_s);
     QString lines = text;
     lines.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
     QStringList shown = lines.split(QChar::LineSeparator);
     for (QString &line : shown) {
         // Not trimmed(): a no-break space shows at the end of a line too.
-        line.replace(spaces, u" "_qs);
+        line.replace(spaces, u" "_s);
         if (line.startsWith(u' '))
             line.remove(0, 1);
         if (line.endsWith(u' '))
@@ -70,7 +71,7 @@ class TestHtmlCommand : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void init();
     void cleanup();
 
@@ -115,12 +116,12 @@ void TestHtmlCommand::cleanup()
 void TestHtmlCommand::writeSentence()
 {
     m_shown->click(64);
-    type(m_shown->symbols(), u" \u0163, <b>&\"'"_qs);
+    type(m_shown->symbols(), u" \u0163, <b>&\"'"_s);
     m_shown->click(20);
-    QCOMPARE(m_shown->codeText(), u"&Iacute;x&#807;&#700;"_qs);
+    QCOMPARE(m_shown->codeText(), u"&Iacute;x&#807;&#700;"_s);
 }
 
-const QString SentenceHtml = u"&Iacute; &#355;, &lt;b&gt;&amp;&quot;'x&#807;&#700;"_qs;
+const QString SentenceHtml = u"&Iacute; &#355;, &lt;b&gt;&amp;&quot;'x&#807;&#700;"_s;
 
 QMenu *TestHtmlCommand::openMenu(QAbstractScrollArea *pane)
 {
@@ -143,7 +144,7 @@ QAction *TestHtmlCommand::command(QMenu *menu) const
 {
     const QList<QAction *> actions = menu->actions();
     for (QAction *action : actions) {
-        if (action->objectName() == u"htmlOfLetters"_qs)
+        if (action->objectName() == u"htmlOfLetters"_s)
             return action;
     }
     return nullptr;
@@ -152,9 +153,9 @@ QAction *TestHtmlCommand::command(QMenu *menu) const
 void TestHtmlCommand::shortcutFromAnywhere_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::newRow("symbol pane") << u"symbolEdit"_qs;
-    QTest::newRow("code pane") << u"codeEdit"_qs;
-    QTest::newRow("key") << u"key12"_qs;
+    QTest::newRow("symbol pane") << u"symbolEdit"_s;
+    QTest::newRow("code pane") << u"codeEdit"_s;
+    QTest::newRow("key") << u"key12"_s;
 }
 
 void TestHtmlCommand::shortcutFromAnywhere()
@@ -178,8 +179,8 @@ void TestHtmlCommand::shortcutFromAnywhere()
 void TestHtmlCommand::menuOfEitherPane_data()
 {
     QTest::addColumn<QString>("pane");
-    QTest::newRow("symbol pane") << u"symbolEdit"_qs;
-    QTest::newRow("code pane") << u"codeEdit"_qs;
+    QTest::newRow("symbol pane") << u"symbolEdit"_s;
+    QTest::newRow("code pane") << u"codeEdit"_s;
 }
 
 void TestHtmlCommand::menuOfEitherPane()
@@ -191,11 +192,11 @@ void TestHtmlCommand::menuOfEitherPane()
     QPointer<QMenu> menu = openMenu(area);
     QVERIFY(menu);
     // The pane's own entries stay.
-    QVERIFY(menu->findChild<QAction *>(u"edit-copy"_qs));
-    QVERIFY(menu->findChild<QAction *>(u"edit-paste"_qs));
+    QVERIFY(menu->findChild<QAction *>(u"edit-copy"_s));
+    QVERIFY(menu->findChild<QAction *>(u"edit-paste"_s));
     QAction *entry = command(menu);
     QVERIFY(entry);
-    QCOMPARE(entry->text(), u"HTML of All Text"_qs);
+    QCOMPARE(entry->text(), u"HTML of All Text"_s);
     QCOMPARE(entry->shortcut(), Shortcut);
     QVERIFY(entry->isEnabled());
 
@@ -209,14 +210,14 @@ void TestHtmlCommand::menuOfEitherPane()
 void TestHtmlCommand::linesAndSpaces()
 {
     SymbolEdit *symbols = m_shown->symbols();
-    type(symbols, u"a\u00A0b"_qs);
+    type(symbols, u"a\u00A0b"_s);
     QTest::keyClick(symbols, Qt::Key_Return);
-    type(symbols, u"c\td"_qs);
+    type(symbols, u"c\td"_s);
     QTest::keyClick(symbols, Qt::Key_Return, Qt::ShiftModifier);
     m_shown->click(34);
     QTest::keyClick(symbols, Qt::Key_Return);
     pressShortcut();
-    QCOMPARE(m_shown->codeText(), u"a&#160;b<br>\nc\td<br>\nh&#807;<br>\n"_qs);
+    QCOMPARE(m_shown->codeText(), u"a&#160;b<br>\nc\td<br>\nh&#807;<br>\n"_s);
 }
 
 void TestHtmlCommand::oneUndoStep()
@@ -225,7 +226,7 @@ void TestHtmlCommand::oneUndoStep()
     writeSentence();
     codes->setFocus();
     QTest::keyClick(codes, Qt::Key_Return);
-    type(codes, u"mine\u00A0"_qs);
+    type(codes, u"mine\u00A0"_s);
     const QString before = m_shown->codeText();
     const int symbolSteps = m_shown->symbols()->document()->availableUndoSteps();
 
@@ -238,8 +239,8 @@ void TestHtmlCommand::oneUndoStep()
     QCOMPARE(m_shown->codeText(), SentenceHtml);
 
     // What is typed next is a step of its own.
-    QTest::keyClicks(codes, u"q"_qs);
-    QCOMPARE(m_shown->codeText(), SentenceHtml + u"q"_qs);
+    QTest::keyClicks(codes, u"q"_s);
+    QCOMPARE(m_shown->codeText(), SentenceHtml + u"q"_s);
     QTest::keyClick(codes, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_shown->codeText(), SentenceHtml);
     QTest::keyClick(codes, Qt::Key_Z, Qt::ControlModifier);
@@ -249,9 +250,9 @@ void TestHtmlCommand::oneUndoStep()
 void TestHtmlCommand::selectionOnly()
 {
     SymbolEdit *symbols = m_shown->symbols();
-    QTest::keyClicks(symbols, u"ab"_qs);
+    QTest::keyClicks(symbols, u"ab"_s);
     QTest::keyClick(symbols, Qt::Key_Return);
-    type(symbols, u"\u00E7d"_qs);
+    type(symbols, u"\u00E7d"_s);
     QTextCursor cursor = symbols->textCursor();
     cursor.setPosition(1);
     cursor.setPosition(5, QTextCursor::KeepAnchor);
@@ -264,21 +265,21 @@ void TestHtmlCommand::selectionOnly()
     QVERIFY(menu);
     QAction *entry = command(menu);
     QVERIFY(entry);
-    QCOMPARE(entry->text(), u"HTML of Selected Text"_qs);
+    QCOMPARE(entry->text(), u"HTML of Selected Text"_s);
     menu->close();
     QTRY_VERIFY(!menu);
     QVERIFY(activateAgain(m_shown->codes()));
 
     pressShortcut();
-    QCOMPARE(m_shown->codeText(), u"b<br>\n&ccedil;d"_qs);
-    QCOMPARE(symbols->textCursor().selectedText(), u"b\u2029\u00E7d"_qs);
+    QCOMPARE(m_shown->codeText(), u"b<br>\n&ccedil;d"_s);
+    QCOMPARE(symbols->textCursor().selectedText(), u"b\u2029\u00E7d"_s);
     QCOMPARE(QApplication::focusWidget(), m_shown->codes());
 
     cursor.clearSelection();
     symbols->setTextCursor(cursor);
-    QCOMPARE(entry->text(), u"HTML of All Text"_qs);
+    QCOMPARE(entry->text(), u"HTML of All Text"_s);
     pressShortcut();
-    QCOMPARE(m_shown->codeText(), u"ab<br>\n&ccedil;d"_qs);
+    QCOMPARE(m_shown->codeText(), u"ab<br>\n&ccedil;d"_s);
 }
 
 // A page shows the codes as the very letters, line for line, whatever mix
@@ -290,17 +291,11 @@ void TestHtmlCommand::decodesToTheLetters()
         if (key.visible)
             pieces.append(key.caption);
     }
-    pieces << u" "_qs << u"  "_qs << u"\n"_qs << u"\t"_qs << u"\u2028"_qs << u"\u00A0"_qs << u"&"_qs << u"<"_qs
-           << u">"_qs << u"\""_qs << u"'"_qs << u"&amp;"_qs << u"&#700;"_qs << u"<p>"_qs << u"H"_qs << u"."_qs
-           << u"\u00F1"_qs << u"\u0327"_qs << u"\u02BC"_qs << u"\u1E29"_qs << u"\u0096"_qs << u"\u20AC"_qs
-           << u"\U0001D49C"_qs << u"\U0001F600"_qs;
-    quint32 seed = QRandomGenerator::global()->generate();
-    bool fixed = false;
-    const int requested = qEnvironmentVariableIntValue("MORVADEL_SEED", &fixed);
-    if (fixed)
-        seed = static_cast<quint32>(requested);
-    qInfo("seed %u (MORVADEL_SEED=%u repeats this run)", seed, seed);
-    QRandomGenerator random(seed);
+    pieces << u" "_s << u"  "_s << u"\n"_s << u"\t"_s << u"\u2028"_s << u"\u00A0"_s << u"&"_s << u"<"_s
+           << u">"_s << u"\""_s << u"'"_s << u"&amp;"_s << u"&#700;"_s << u"<p>"_s << u"H"_s << u"."_s
+           << u"\u00F1"_s << u"\u0327"_s << u"\u02BC"_s << u"\u1E29"_s << u"\u0096"_s << u"\u20AC"_s
+           << u"\U0001D49C"_s << u"\U0001F600"_s;
+    QRandomGenerator random(testSeed());
 
     QString letters;
     while (letters.size() < 5000)
@@ -321,14 +316,14 @@ void TestHtmlCommand::tooLongForTheCodePane()
     const int steps = m_shown->codes()->document()->availableUndoSteps();
     // Twelve characters of HTML for each two letters: 4,000,008 in all,
     // ahead of the sentence.
-    QTextCursor(m_shown->symbols()->document()).insertText(QString(u"\u010B\u02BC"_qs).repeated(333'333));
+    QTextCursor(m_shown->symbols()->document()).insertText(QString(u"\u010B\u02BC"_s).repeated(333'333));
 
     MessageBoxCloser closer;
     pressShortcut();
     QCOMPARE(closer.boxes().size(), 1);
     QCOMPARE(closer.boxes().front().icon, QMessageBox::Warning);
-    QVERIFY(closer.boxes().front().text.contains(u"too long"_qs));
-    QVERIFY(closer.boxes().front().text.endsWith(u"Select part of the text and try again."_qs));
+    QVERIFY(closer.boxes().front().text.contains(u"too long"_s));
+    QVERIFY(closer.boxes().front().text.endsWith(u"Select part of the text and try again."_s));
     QCOMPARE(m_shown->codeText(), before);
     QCOMPARE(m_shown->codes()->document()->availableUndoSteps(), steps);
 
@@ -340,7 +335,7 @@ void TestHtmlCommand::tooLongForTheCodePane()
     QVERIFY(activateAgain(m_shown->symbols()));
     pressShortcut();
     QCOMPARE(closer.boxes().size(), 1);
-    QCOMPARE(m_shown->codeText(), u"&#267;&#700;"_qs.repeated(500));
+    QCOMPARE(m_shown->codeText(), u"&#267;&#700;"_s.repeated(500));
 }
 
 // With no text in the symbol pane there is nothing to write: the command
@@ -419,7 +414,7 @@ void TestHtmlCommand::codePaneScrollsWhenFull()
 
     QTest::keyClick(codes, Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    QCOMPARE(m_shown->codeText(), u"&ccedil;c&#700;"_qs);
+    QCOMPARE(m_shown->codeText(), u"&ccedil;c&#700;"_s);
     QVERIFY(!codes->verticalScrollBar()->isVisible());
 }
 

@@ -14,7 +14,7 @@ class TestKeyboard : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void keys_data();
     void keys();
 };

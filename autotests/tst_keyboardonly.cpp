@@ -72,7 +72,7 @@ class TestKeyboardOnly : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void pressTypesAsAClickAndKeepsTheFocus_data();
     void pressTypesAsAClickAndKeepsTheFocus();
     void writingAWord();

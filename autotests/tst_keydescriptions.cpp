@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 // What the keys tell about themselves: the tooltip a pointer gets and the
 // names a screen reader reads.
-class KeyDescriptionsTest : public QObject
+class TestKeyDescriptions : public QObject
 {
     Q_OBJECT
 
@@ -40,12 +40,12 @@ private:
     KeyboardWindow m_window;
 };
 
-KeyButton *KeyDescriptionsTest::key(int number) const
+KeyButton *TestKeyDescriptions::key(int number) const
 {
     return m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number));
 }
 
-QString KeyDescriptionsTest::hover(KeyButton *key)
+QString TestKeyDescriptions::hover(KeyButton *key)
 {
     const QPoint at = key->rect().center();
     QHelpEvent event(QEvent::ToolTip, at, key->mapToGlobal(at));
@@ -53,13 +53,13 @@ QString KeyDescriptionsTest::hover(KeyButton *key)
     return QToolTip::text();
 }
 
-void KeyDescriptionsTest::initTestCase()
+void TestKeyDescriptions::initTestCase()
 {
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
 }
 
-void KeyDescriptionsTest::toolTip_data()
+void TestKeyDescriptions::toolTip_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("caption");
@@ -76,7 +76,7 @@ void KeyDescriptionsTest::toolTip_data()
                                         << QStringList{u"U+2019 RIGHT SINGLE QUOTATION MARK"_s, u"HTML: \u2019"_s, u"Type: '"_s};
 }
 
-void KeyDescriptionsTest::toolTip()
+void TestKeyDescriptions::toolTip()
 {
     QFETCH(int, number);
     QFETCH(QString, caption);
@@ -101,7 +101,7 @@ void KeyDescriptionsTest::toolTip()
     QCOMPARE(QFontInfo(big.font()).family(), QFontInfo(button->font()).family());
 }
 
-void KeyDescriptionsTest::everyCodePointHasAName()
+void TestKeyDescriptions::everyCodePointHasAName()
 {
     for (const Keyboard::Key &k : Keyboard::KeyTable) {
         if (!k.visible)
@@ -109,15 +109,15 @@ void KeyDescriptionsTest::everyCodePointHasAName()
         const QString tip = hover(key(k.number));
         const QString caption = k.caption.toString();
         for (const char32_t c : caption.toUcs4()) {
-            const QString label = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-            QVERIFY2(tip.contains(QStringLiteral("<td>%1</td><td>").arg(label)), qPrintable(tip));
-            QVERIFY2(!tip.contains(QStringLiteral("<td>%1</td><td>%1</td>").arg(label)),
-                     qPrintable(label + QStringLiteral(" has no name")));
+            const QString label = u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+            QVERIFY2(tip.contains(u"<td>%1</td><td>"_s.arg(label)), qPrintable(tip));
+            QVERIFY2(!tip.contains(u"<td>%1</td><td>%1</td>"_s.arg(label)),
+                     qPrintable(label + u" has no name"_s));
         }
     }
 }
 
-void KeyDescriptionsTest::accessibleKey_data()
+void TestKeyDescriptions::accessibleKey_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("name");
@@ -133,7 +133,7 @@ void KeyDescriptionsTest::accessibleKey_data()
     QTest::addRow("punctuation") << 104 << u"right single quotation mark"_s << u"\u2019"_s;
 }
 
-void KeyDescriptionsTest::accessibleKey()
+void TestKeyDescriptions::accessibleKey()
 {
     QFETCH(int, number);
     QFETCH(QString, name);
@@ -145,7 +145,7 @@ void KeyDescriptionsTest::accessibleKey()
     QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
-void KeyDescriptionsTest::differentCaptionsSoundDifferent()
+void TestKeyDescriptions::differentCaptionsSoundDifferent()
 {
     QHash<QString, QString> captionOf;
     for (const Keyboard::Key &k : Keyboard::KeyTable) {
@@ -160,7 +160,7 @@ void KeyDescriptionsTest::differentCaptionsSoundDifferent()
     }
 }
 
-void KeyDescriptionsTest::accessiblePanes_data()
+void TestKeyDescriptions::accessiblePanes_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
@@ -168,7 +168,7 @@ void KeyDescriptionsTest::accessiblePanes_data()
     QTest::addRow("code pane") << u"codeEdit"_s << u"Code pane"_s;
 }
 
-void KeyDescriptionsTest::accessiblePanes()
+void TestKeyDescriptions::accessiblePanes()
 {
     QFETCH(QString, objectName);
     QFETCH(QString, name);
@@ -179,5 +179,5 @@ void KeyDescriptionsTest::accessiblePanes()
     QVERIFY(accessible->textInterface());
 }
 
-MORVADEL_TEST_MAIN(KeyDescriptionsTest)
+MORVADEL_TEST_MAIN(TestKeyDescriptions)
 #include "tst_keydescriptions.moc"

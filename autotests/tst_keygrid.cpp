@@ -66,7 +66,7 @@ class TestKeyGrid : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void moves_data();
     void moves();
     void everyMoveStaysOnTheDrawnLine();

@@ -9,6 +9,8 @@
 
 #include <QTextDocumentFragment>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 
@@ -19,7 +21,7 @@ class TestKeyHtml : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void codeDecodesToCaption_data();
     void codeDecodesToCaption();
 };
@@ -40,8 +42,8 @@ void TestKeyHtml::codeDecodesToCaption()
     QFETCH(QString, caption);
     // Between two letters, so that a stray mark or space at either end of
     // the code would show.
-    const QString html = QStringLiteral("a") + code + QStringLiteral("a");
-    QCOMPARE(QTextDocumentFragment::fromHtml(html).toPlainText(), QStringLiteral("a") + caption + QStringLiteral("a"));
+    const QString html = u"a"_s + code + u"a"_s;
+    QCOMPARE(QTextDocumentFragment::fromHtml(html).toPlainText(), u"a"_s + caption + u"a"_s);
 }
 
 MORVADEL_TEST_MAIN(TestKeyHtml)

@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QPixmap>
 
+using namespace Qt::StringLiterals;
+
 // How the window and its keys look on the screen at hand; run once at the
 // ordinary pixel ratio and once at twice it.
-class KeyLookTest : public QObject
+class TestKeyLook : public QObject
 {
     Q_OBJECT
 
@@ -36,12 +38,12 @@ private:
     qreal m_ratio = 1;
 };
 
-KeyButton *KeyLookTest::key(int number) const
+KeyButton *TestKeyLook::key(int number) const
 {
     return m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number));
 }
 
-QRect KeyLookTest::ink(const QImage &image)
+QRect TestKeyLook::ink(const QImage &image)
 {
     // Darker than any part of the key's bevel: only the caption's pixels.
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -56,20 +58,20 @@ QRect KeyLookTest::ink(const QImage &image)
     return r;
 }
 
-bool KeyLookTest::sameSize(const QRect &a, const QRect &b)
+bool TestKeyLook::sameSize(const QRect &a, const QRect &b)
 {
     return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
 }
 
-void KeyLookTest::initTestCase()
+void TestKeyLook::initTestCase()
 {
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
-    m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble();
     QCOMPARE(m_window.devicePixelRatio(), m_ratio);
 }
 
-void KeyLookTest::windowScales()
+void TestKeyLook::windowScales()
 {
     QCOMPARE(m_window.size(), QSize(672, 344));
     const QPixmap shot = m_window.grab();
@@ -77,7 +79,7 @@ void KeyLookTest::windowScales()
     QCOMPARE(key(1)->grab().size(), key(1)->size() * m_ratio);
 }
 
-void KeyLookTest::windowIconIsCrisp_data()
+void TestKeyLook::windowIconIsCrisp_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("title bar") << 16;
@@ -85,21 +87,21 @@ void KeyLookTest::windowIconIsCrisp_data()
     QTest::newRow("switcher") << 64;
 }
 
-void KeyLookTest::windowIconIsCrisp()
+void TestKeyLook::windowIconIsCrisp()
 {
     // Drawn for the device pixels, not scaled up from a smaller picture.
     QFETCH(int, size);
     const QPixmap icon = m_window.windowIcon().pixmap(QSize(size, size), m_ratio);
     const int pixels = qRound(size * m_ratio);
     QCOMPARE(icon.size(), QSize(pixels, pixels));
-    QImage drawn(QStringLiteral(":/icons/%1.png").arg(pixels));
+    QImage drawn(u":/icons/%1.png"_s.arg(pixels));
     QVERIFY(!drawn.isNull());
     drawn.setDevicePixelRatio(icon.devicePixelRatio());
     const auto format = QImage::Format_ARGB32_Premultiplied;
     QCOMPARE(icon.toImage().convertToFormat(format), drawn.convertToFormat(format));
 }
 
-void KeyLookTest::captionsAreNotClipped_data()
+void TestKeyLook::captionsAreNotClipped_data()
 {
     QTest::addColumn<int>("number");
     for (const Keyboard::Key &k : Keyboard::KeyTable) {
@@ -108,7 +110,7 @@ void KeyLookTest::captionsAreNotClipped_data()
     }
 }
 
-void KeyLookTest::captionsAreNotClipped()
+void TestKeyLook::captionsAreNotClipped()
 {
     // The caption on the key must have all the ink the caption has when
     // drawn with room to spare, and keep off the key's edge.
@@ -128,7 +130,7 @@ void KeyLookTest::captionsAreNotClipped()
     }
     const QRect alone = ink(free);
     QVERIFY2(sameSize(onKey, alone),
-             qPrintable(QStringLiteral("%1x%2 on the key, %3x%4 alone")
+             qPrintable(u"%1x%2 on the key, %3x%4 alone"_s
                             .arg(onKey.width())
                             .arg(onKey.height())
                             .arg(alone.width())
@@ -137,7 +139,7 @@ void KeyLookTest::captionsAreNotClipped()
     QVERIFY(inside.adjusted(1, 1, -1, -1).contains(onKey));
 }
 
-void KeyLookTest::pressedKeyLooksPressed()
+void TestKeyLook::pressedKeyLooksPressed()
 {
     KeyButton *button = key(29);
     const QImage up = button->grab().toImage();
@@ -152,5 +154,5 @@ void KeyLookTest::pressedKeyLooksPressed()
     QVERIFY(button->grab().toImage() != down);
 }
 
-MORVADEL_TEST_MAIN(KeyLookTest)
+MORVADEL_TEST_MAIN(TestKeyLook)
 #include "tst_keylook.moc"

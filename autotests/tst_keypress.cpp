@@ -19,7 +19,7 @@ class TestKeyPress : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void press_data();
     void press();
     void clicksFollowEachOther();

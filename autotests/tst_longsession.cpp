@@ -16,13 +16,15 @@
 
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Resident memory in MiB, or -1 where it cannot be read.
 double residentMiB()
 {
 #ifdef Q_OS_LINUX
-    QFile statm(QStringLiteral("/proc/self/statm"));
+    QFile statm(u"/proc/self/statm"_s);
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
@@ -36,7 +38,7 @@ double residentMiB()
 
 } // namespace
 
-class LongSession : public QObject
+class TestLongSession : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +46,7 @@ private slots:
     void hundredThousandClicks();
 };
 
-void LongSession::hundredThousandClicks()
+void TestLongSession::hundredThousandClicks()
 {
     const int Clicks = qEnvironmentVariableIntValue("MORVADEL_LONG_CLICKS") > 0 ? qEnvironmentVariableIntValue("MORVADEL_LONG_CLICKS") : 100000;
     constexpr int ClicksPerText = 250; // then the text is copied out and cleared
@@ -105,5 +107,5 @@ void LongSession::hundredThousandClicks()
 #endif
 }
 
-MORVADEL_TEST_MAIN(LongSession)
+MORVADEL_TEST_MAIN(TestLongSession)
 #include "tst_longsession.moc"

@@ -41,7 +41,7 @@ class TestM17n : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void initTestCase();
     void cleanupTestCase();
     void everyKey_data();
@@ -67,7 +67,7 @@ void TestM17n::initTestCase()
     QVERIFY(m_home.isValid());
     const QString dir = m_home.filePath(u".m17n.d"_s);
     QVERIFY(QDir().mkpath(dir));
-    QVERIFY(QFile::copy(QStringLiteral(MORVADEL_MIM_FILE), dir + u"/art-ithkuil.mim"_s));
+    QVERIFY(QFile::copy(QString::fromUtf8(MORVADEL_MIM_FILE), dir + u"/art-ithkuil.mim"_s));
     qputenv("HOME", QFile::encodeName(m_home.path()));
     qunsetenv("M17NDIR");
     M17N_INIT();

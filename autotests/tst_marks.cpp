@@ -139,7 +139,7 @@ QStringList roffTable()
 
 QString sourceFile(const char *name)
 {
-    QFile f(QStringLiteral(MORVADEL_SOURCE_DIR "/") + QString::fromLatin1(name));
+    QFile f(QString::fromUtf8(MORVADEL_SOURCE_DIR "/") + QString::fromLatin1(name));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     return QString::fromUtf8(f.readAll());
@@ -151,7 +151,7 @@ class TestMarks : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void sequenceTable();
     void everyKeyHasASequence_data();
     void everyKeyHasASequence();

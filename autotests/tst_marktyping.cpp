@@ -25,7 +25,7 @@ class TestMarkTyping : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void init();
     void cleanup();
     void everyKeyBySequence();

@@ -5,6 +5,7 @@
 // it brings, and what the user is told when it is too much; and the lines
 // that pasted tables leave.
 
+#include "keytable.h"
 #include "messageboxcloser.h"
 #include "pastedtext.h"
 #include "shownwindow.h"
@@ -257,7 +258,7 @@ void TestPaste::pastedTextKeepsItsSize()
     QTextCursor first(w.symbols()->document());
     first.movePosition(QTextCursor::NextCharacter);
     QCOMPARE(first.charFormat().property(QTextFormat::FontPixelSize).toInt(), pixels);
-    QCOMPARE(first.charFormat().fontFamilies().toStringList(), QStringList(u"Lucida Sans Unicode"_s));
+    QCOMPARE(first.charFormat().fontFamilies().toStringList(), QStringList(Keyboard::SymbolFace.toString()));
 }
 
 void TestPaste::tablesBringOnlyTheirLines_data()

@@ -24,9 +24,11 @@
 #include <optional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString Face = QStringLiteral("Lucida Sans Unicode");
+const QString Face = Keyboard::SymbolFace.toString();
 
 
 // One pane as the user sees it: its text and its undo history. Qt joins
@@ -161,7 +163,7 @@ const RichPaste richPastes[] = {
 
 } // namespace
 
-class RandomUse : public QObject
+class TestRandomUse : public QObject
 {
     Q_OBJECT
 
@@ -169,7 +171,7 @@ private slots:
     void randomOperationsMatchTheModel();
 };
 
-void RandomUse::randomOperationsMatchTheModel()
+void TestRandomUse::randomOperationsMatchTheModel()
 {
     const quint32 seed = testSeed();
     bool ok = false;
@@ -207,7 +209,7 @@ void RandomUse::randomOperationsMatchTheModel()
     }
 
     auto randomText = [&](int most, bool withLines) {
-        static const QString letters = QStringLiteral("abcxyz ithkl\u00e7\u010d\u0161\u02bc");
+        static const QString letters = u"abcxyz ithkl\u00e7\u010d\u0161\u02bc"_s;
         QString s;
         const int n = 1 + random.bounded(most);
         for (int i = 0; i < n; ++i)
@@ -239,7 +241,7 @@ void RandomUse::randomOperationsMatchTheModel()
         if (dice < 40) {
             const int number = visibleKeys[random.bounded(static_cast<int>(visibleKeys.size()))];
             const Keyboard::Key &key = tableKey(number);
-            what = QStringLiteral("click on key %1").arg(number);
+            what = u"click on key %1"_s.arg(number);
             const QString caption = key.caption.toString();
             const QString code = key.code.toString();
             const QList<QMap<int, QVariant>> before = looks(*symbols->document());
@@ -253,7 +255,7 @@ void RandomUse::randomOperationsMatchTheModel()
             for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
                 for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
                     QVERIFY2(inFace(it.fragment().charFormat(), Face),
-                             qPrintable(QStringLiteral("not in the face at %1").arg(it.fragment().position())));
+                             qPrintable(u"not in the face at %1"_s.arg(it.fragment().position())));
             }
             // Sizes, weights and colours stay, on both sides of the caption.
             const QList<QMap<int, QVariant>> after = looks(*doc);
@@ -268,7 +270,7 @@ void RandomUse::randomOperationsMatchTheModel()
             QCOMPARE(w.window().focusWidget(), symbols);
         } else if (dice < 52) {
             const QString typed = randomText(6, false);
-            what = QStringLiteral("typing \"%1\" into the symbols").arg(typed);
+            what = u"typing \"%1\" into the symbols"_s.arg(typed);
             symbols->setFocus();
             type(symbols, typed);
             typeOver(symbolModel, sc, typed);
@@ -276,49 +278,49 @@ void RandomUse::randomOperationsMatchTheModel()
             const QString typed = randomText(6, false).remove(QLatin1Char(' '));
             if (typed.isEmpty())
                 continue;
-            what = QStringLiteral("typing \"%1\" into the codes").arg(typed);
+            what = u"typing \"%1\" into the codes"_s.arg(typed);
             codes->setFocus();
             type(codes, typed);
             typeOver(codeModel, cc, typed);
         } else if (dice < 60) {
-            what = QStringLiteral("a new line in the symbols");
+            what = u"a new line in the symbols"_s;
             symbols->setFocus();
             QTest::keyClick(symbols, Qt::Key_Return);
-            edit(symbolModel, sc, QStringLiteral("\n"));
+            edit(symbolModel, sc, u"\n"_s);
         } else if (dice < 68) {
             static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down};
             const Qt::Key key = keys[random.bounded(6)];
             const bool shift = random.bounded(2) == 0;
             QWidget *pane = random.bounded(3) == 0 ? static_cast<QWidget *>(codes) : symbols;
-            what = QStringLiteral("caret key %1%2").arg(key).arg(shift ? QStringLiteral(" with shift") : QString());
+            what = u"caret key %1%2"_s.arg(key).arg(shift ? u" with shift"_s : QString());
             pane->setFocus();
             QTest::keyClick(pane, key, shift ? Qt::ShiftModifier : Qt::NoModifier);
         } else if (dice < 75) {
-            what = QStringLiteral("selecting");
+            what = u"selecting"_s;
             if (random.bounded(3) == 0)
                 select(codes);
             else
                 select(symbols);
         } else if (dice < 80) {
             const QString text = randomText(12, true);
-            what = QStringLiteral("pasting \"%1\"").arg(text);
+            what = u"pasting \"%1\""_s.arg(text);
             QGuiApplication::clipboard()->setText(text);
             symbols->setFocus();
             QTest::keyClick(symbols, Qt::Key_V, Qt::ControlModifier);
             edit(symbolModel, sc, text);
         } else if (dice < 84) {
             const RichPaste &paste = richPastes[random.bounded(3)];
-            what = QStringLiteral("pasting %1").arg(QString::fromUtf8(paste.html));
+            what = u"pasting %1"_s.arg(QString::fromUtf8(paste.html));
             auto *data = new QMimeData;
             data->setHtml(QString::fromUtf8(paste.html));
-            data->setText(QStringLiteral("the plain text"));
+            data->setText(u"the plain text"_s);
             QGuiApplication::clipboard()->setMimeData(data);
             symbols->setFocus();
             QTest::keyClick(symbols, Qt::Key_V, Qt::ControlModifier);
             edit(symbolModel, sc, QString::fromUtf16(paste.text));
         } else if (dice < 88) {
             const bool inCodes = random.bounded(3) == 0;
-            what = QStringLiteral("cut in the %1").arg(inCodes ? QStringLiteral("codes") : QStringLiteral("symbols"));
+            what = u"cut in the %1"_s.arg(inCodes ? u"codes"_s : u"symbols"_s);
             QWidget *pane = inCodes ? static_cast<QWidget *>(codes) : symbols;
             const Selection &c = inCodes ? cc : sc;
             PaneModel &model = inCodes ? codeModel : symbolModel;
@@ -335,15 +337,15 @@ void RandomUse::randomOperationsMatchTheModel()
             QWidget *target = inCodes ? static_cast<QWidget *>(codes) : symbols;
             if (place == 4)
                 target = w.key(visibleKeys[random.bounded(static_cast<int>(visibleKeys.size()))]);
-            what = QStringLiteral("%1 in the %2")
-                       .arg(undo ? QStringLiteral("undo") : QStringLiteral("redo"),
-                            place == 4 ? QStringLiteral("keys")
-                                       : inCodes ? QStringLiteral("codes") : QStringLiteral("symbols"));
+            what = u"%1 in the %2"_s
+                       .arg(undo ? u"undo"_s : u"redo"_s,
+                            place == 4 ? u"keys"_s
+                                       : inCodes ? u"codes"_s : u"symbols"_s);
             target->setFocus(Qt::TabFocusReason);
             QTest::keyClick(target, Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
             const int both = undo ? symbolModel.lastPress() : symbolModel.nextPress();
             if (both != 0 && both == (undo ? codeModel.lastPress() : codeModel.nextPress())) {
-                what += QStringLiteral(", of a key press in both panes");
+                what += u", of a key press in both panes"_s;
                 QCOMPARE(symbols->textCursor().position(), *(undo ? symbolModel.undo() : symbolModel.redo()));
                 QCOMPARE(codes->textCursor().position(), *(undo ? codeModel.undo() : codeModel.redo()));
             } else {
@@ -355,7 +357,7 @@ void RandomUse::randomOperationsMatchTheModel()
                 }
             }
         } else if (symbolModel.text().size() > 400 || dice == 99) {
-            what = QStringLiteral("clearing the symbols");
+            what = u"clearing the symbols"_s;
             symbols->setFocus();
             symbols->selectAll();
             QTest::keyClick(symbols, Qt::Key_Delete);
@@ -367,5 +369,5 @@ void RandomUse::randomOperationsMatchTheModel()
     }
 }
 
-MORVADEL_TEST_MAIN(RandomUse)
+MORVADEL_TEST_MAIN(TestRandomUse)
 #include "tst_randomuse.moc"

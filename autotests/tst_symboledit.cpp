@@ -15,6 +15,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString Face = Keyboard::SymbolFace.toString();
@@ -38,14 +40,14 @@ private slots:
 void TestSymbolEdit::drawsAsLaidOutAnew_data()
 {
     QTest::addColumn<QString>("steps");
-    QTest::newRow("clicks") << QStringLiteral("kkk");
-    QTest::newRow("paragraph in another face") << QStringLiteral("kfkfk");
-    QTest::newRow("typing between clicks") << QStringLiteral("ktkt");
-    QTest::newRow("new paragraphs") << QStringLiteral("knkknk");
-    QTest::newRow("clicks elsewhere") << QStringLiteral("kskfsk");
-    QTest::newRow("joined paragraphs") << QStringLiteral("knkjkjk");
-    QTest::newRow("undo and redo") << QStringLiteral("kknkuurk");
-    QTest::newRow("long paragraph") << QStringLiteral("klkfk");
+    QTest::newRow("clicks") << u"kkk"_s;
+    QTest::newRow("paragraph in another face") << u"kfkfk"_s;
+    QTest::newRow("typing between clicks") << u"ktkt"_s;
+    QTest::newRow("new paragraphs") << u"knkknk"_s;
+    QTest::newRow("clicks elsewhere") << u"kskfsk"_s;
+    QTest::newRow("joined paragraphs") << u"knkjkjk"_s;
+    QTest::newRow("undo and redo") << u"kknkuurk"_s;
+    QTest::newRow("long paragraph") << u"klkfk"_s;
 }
 
 // Whatever the pane keeps from laying its lines out must never show: after
@@ -57,16 +59,16 @@ void TestSymbolEdit::drawsAsLaidOutAnew()
     SymbolEdit pane;
     pane.resize(260, 140);
     QTextCursor start(pane.document());
-    const std::array<QString, 3> families{QStringLiteral("DejaVu Serif"), Face, QStringLiteral("DejaVu Sans Mono")};
+    const std::array<QString, 3> families{u"DejaVu Serif"_s, Face, u"DejaVu Sans Mono"_s};
     for (int line = 0; line < 6; ++line) {
         QTextCharFormat format;
         format.setFontFamilies({families[static_cast<std::size_t>(line % 3)]});
         format.setFontPointSize(line % 2 ? 10 : 14);
         if (line > 0)
             start.insertBlock();
-        start.insertText(QStringLiteral("ççala xʼal elartkʰa "), format);
+        start.insertText(u"ççala xʼal elartkʰa "_s, format);
         format.setFontItalic(true);
-        start.insertText(QStringLiteral("ögzaţ"), format);
+        start.insertText(u"ögzaţ"_s, format);
     }
 
     int key = 0;
@@ -74,7 +76,7 @@ void TestSymbolEdit::drawsAsLaidOutAnew()
         const QChar step = steps.at(i);
         QTextCursor caret = pane.textCursor();
         QTextCharFormat other;
-        other.setFontFamilies({QStringLiteral("DejaVu Serif")});
+        other.setFontFamilies({u"DejaVu Serif"_s});
         other.setFontPointSize(16);
         switch (step.unicode()) {
         case 'k':
@@ -85,7 +87,7 @@ void TestSymbolEdit::drawsAsLaidOutAnew()
             caret.mergeCharFormat(other);
             break;
         case 't':
-            caret.insertText(QStringLiteral("w"));
+            caret.insertText(u"w"_s);
             break;
         case 'n':
             caret.insertBlock();
@@ -99,7 +101,7 @@ void TestSymbolEdit::drawsAsLaidOutAnew()
             pane.setTextCursor(caret);
             break;
         case 'l':
-            caret.insertText(QStringLiteral("ab ").repeated(400));
+            caret.insertText(u"ab "_s.repeated(400));
             break;
         case 'u':
             pane.undo();
@@ -112,7 +114,7 @@ void TestSymbolEdit::drawsAsLaidOutAnew()
         const QImage drawn = pane.grab().toImage();
         pane.document()->markContentsDirty(0, pane.document()->characterCount());
         const QImage anew = pane.grab().toImage();
-        QVERIFY2(drawn == anew, qPrintable(QStringLiteral("after step %1 of %2").arg(i + 1).arg(steps)));
+        QVERIFY2(drawn == anew, qPrintable(u"after step %1 of %2"_s.arg(i + 1).arg(steps)));
     }
 }
 

@@ -23,7 +23,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TranslationsTest : public QObject
+class TestTranslations : public QObject
 {
     Q_OBJECT
 
@@ -46,7 +46,7 @@ private:
     KeyboardWindow m_window;
 };
 
-void TranslationsTest::initTestCase()
+void TestTranslations::initTestCase()
 {
     QVERIFY2(m_language == u"ru"_s || m_language == u"en"_s, "MORVADEL_TEST_LANGUAGE must be ru or en");
     qInfo("Locale %s, languages %s", qPrintable(QLocale::system().name()),
@@ -55,7 +55,7 @@ void TranslationsTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
 }
 
-void TranslationsTest::panes_data()
+void TestTranslations::panes_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("inEnglish");
@@ -64,7 +64,7 @@ void TranslationsTest::panes_data()
     QTest::addRow("code pane") << u"codeEdit"_s << u"Code pane"_s << u"Область кода"_s;
 }
 
-void TranslationsTest::panes()
+void TestTranslations::panes()
 {
     QFETCH(QString, objectName);
     QFETCH(QString, inEnglish);
@@ -74,7 +74,7 @@ void TranslationsTest::panes()
     QCOMPARE(accessible->text(QAccessible::Name), russian() ? inRussian : inEnglish);
 }
 
-void TranslationsTest::keyToolTip()
+void TestTranslations::keyToolTip()
 {
     auto *key = m_window.findChild<QAbstractButton *>(u"key4"_s);
     QVERIFY(key);
@@ -89,7 +89,7 @@ void TranslationsTest::keyToolTip()
     QVERIFY2(text.contains(u"LATIN SMALL LETTER C WITH CEDILLA"_s), qPrintable(text));
 }
 
-std::unique_ptr<QMenu> TranslationsTest::contextMenuOf(QWidget *pane)
+std::unique_ptr<QMenu> TestTranslations::contextMenuOf(QWidget *pane)
 {
     if (auto *edit = qobject_cast<QTextEdit *>(pane))
         return std::unique_ptr<QMenu>(edit->createStandardContextMenu());
@@ -98,14 +98,14 @@ std::unique_ptr<QMenu> TranslationsTest::contextMenuOf(QWidget *pane)
     return nullptr;
 }
 
-void TranslationsTest::contextMenu_data()
+void TestTranslations::contextMenu_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addRow("symbol pane") << u"symbolEdit"_s;
     QTest::addRow("code pane") << u"codeEdit"_s;
 }
 
-void TranslationsTest::contextMenu()
+void TestTranslations::contextMenu()
 {
     QFETCH(QString, objectName);
     const std::unique_ptr<QMenu> menu = contextMenuOf(m_window.findChild<QWidget *>(objectName));
@@ -135,14 +135,14 @@ void TranslationsTest::contextMenu()
 }
 
 // What task bars show and screen readers announce.
-void TranslationsTest::title()
+void TestTranslations::title()
 {
     QCOMPARE(m_window.windowTitle(), russian() ? u"Виртуальная клавиатура Ithkuil"_s : u"Ithkuil Virtual Keyboard"_s);
 }
 
 // The command's name says what it will write: all the text, or the
 // selection.
-void TranslationsTest::htmlCommand()
+void TestTranslations::htmlCommand()
 {
     auto *command = m_window.findChild<QAction *>(u"htmlOfLetters"_s);
     QVERIFY(command);
@@ -155,5 +155,5 @@ void TranslationsTest::htmlCommand()
     symbols->clear();
 }
 
-MORVADEL_TEST_MAIN(TranslationsTest)
+MORVADEL_TEST_MAIN(TestTranslations)
 #include "tst_translations.moc"

@@ -223,7 +223,7 @@ void TestWindow::cleanup()
 
 void TestWindow::window()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("keyboardWindow"));
+    QCOMPARE(m_window->objectName(), u"keyboardWindow"_s);
     QCOMPARE(m_window->windowTitle(), u"Ithkuil Virtual Keyboard"_s);
     QCOMPARE(m_window->size(), QSize(672, 344));
     QCOMPARE(m_window->minimumSize(), QSize(672, 344));
@@ -284,8 +284,9 @@ void TestWindow::keysCarryTheirCaptionsAndHiddenOnesStayHidden()
         QAbstractButton *k = key(n);
         QVERIFY2(k, qPrintable(QString::number(n)));
         QCOMPARE(k->text(), caption(n));
-        QCOMPARE(k->isVisible(), n <= 104);
-        QCOMPARE(k->isVisibleTo(m_window.get()), n <= 104);
+        const bool visible = ExpectedKey::all().at(n - 1).visible;
+        QCOMPARE(k->isVisible(), visible);
+        QCOMPARE(k->isVisibleTo(m_window.get()), visible);
     }
 }
 
@@ -299,7 +300,7 @@ void TestWindow::fonts()
         QCOMPARE(w->font().family(), Fonts::Andika);
         QCOMPARE(w->font().pixelSize(), 21);
     }
-    QCOMPARE(m_window->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(m_window->font().family(), u"MS Sans Serif"_s);
     QCOMPARE(m_window->font().pixelSize(), 11);
     QCOMPARE(codes()->font(), m_window->font());
 }
@@ -316,16 +317,16 @@ void TestWindow::everyCaptionShowsAndLooksItsOwn()
     probe->setText(saved);
 
     QStringList problems;
-    for (int n = 1; n <= 104; ++n) {
+    for (int n = 1; n <= Keyboard::VisibleKeyCount; ++n) {
         const QImage image = key(n)->grab().toImage();
         if (image == blank) {
-            problems << QStringLiteral("key %1 is blank").arg(n);
+            problems << u"key %1 is blank"_s.arg(n);
             continue;
         }
         const QByteArray bytes(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
         const auto it = seen.constFind(bytes);
         if (it != seen.constEnd() && *it != caption(n))
-            problems << QStringLiteral("key %1 (%2) looks like %3").arg(n).arg(caption(n), *it);
+            problems << u"key %1 (%2) looks like %3"_s.arg(n).arg(caption(n), *it);
         seen.insert(bytes, caption(n));
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
@@ -339,7 +340,7 @@ void TestWindow::focusStartsInSymbolPane()
 void TestWindow::tabOrder()
 {
     QStringList expected{u"symbolEdit"_s};
-    for (int n = 1; n <= 104; ++n)
+    for (int n = 1; n <= Keyboard::VisibleKeyCount; ++n)
         expected << KeyButton::objectNameFor(n);
     expected << u"codeEdit"_s << u"symbolEdit"_s;
 
@@ -706,7 +707,7 @@ void TestWindow::selectionShowsWhileItsMenuIsOpen()
 
 void TestWindow::eachClickIsOneUndoStep()
 {
-    const QString face = QStringLiteral("Lucida Sans Unicode");
+    const QString face = Keyboard::SymbolFace.toString();
     QTest::keyClicks(symbols(), u"ab"_s);
     click(2);
     click(9);
@@ -836,7 +837,7 @@ void TestWindow::copyFromSymbolPane()
     QVERIFY(copied);
     QCOMPARE(copied->text(), caption(2) + caption(64));
     QVERIFY(copied->hasHtml());
-    QVERIFY2(copied->html().contains(u"Lucida Sans Unicode"_s), qPrintable(copied->html()));
+    QVERIFY2(copied->html().contains(Keyboard::SymbolFace), qPrintable(copied->html()));
 
     // Pasting it into the code pane brings the characters only.
     codes()->setFocus();
@@ -877,7 +878,7 @@ void TestWindow::copiesCarryTheFaceAndItsSize()
     QTest::keyClick(symbols(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(symbols(), Qt::Key_C, Qt::ControlModifier);
     const QString html = QGuiApplication::clipboard()->mimeData()->html();
-    QVERIFY2(html.contains(u"font-family:'Lucida Sans Unicode'"_s), qPrintable(html));
+    QVERIFY2(html.contains(u"font-family:'%1'"_s.arg(Keyboard::SymbolFace)), qPrintable(html));
     QVERIFY2(html.contains(u"font-size:21px"_s), qPrintable(html));
     // One look for all of it: nothing outside the span that carries it.
     QCOMPARE(html.count(u"<span "_s), 1);

@@ -43,6 +43,8 @@
 #include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
+
+using namespace Qt::StringLiterals;
 #endif
 
 namespace {
@@ -86,8 +88,8 @@ public:
             std::fprintf(stderr, "the window was never shown\n");
             std::exit(1);
         }
-        m_symbols = m_window.findChild<SymbolEdit *>(QStringLiteral("symbolEdit"));
-        m_codes = m_window.findChild<QPlainTextEdit *>(QStringLiteral("codeEdit"));
+        m_symbols = m_window.findChild<SymbolEdit *>(u"symbolEdit"_s);
+        m_codes = m_window.findChild<QPlainTextEdit *>(u"codeEdit"_s);
         // Found once: looking a key up among its hundred siblings would be
         // charged to every click.
         for (KeyButton *key : m_window.findChildren<KeyButton *>())
@@ -260,7 +262,7 @@ std::unique_ptr<QMimeData> pasteOf(Pasted kind, qsizetype bytes)
         content += piece;
     auto data = std::make_unique<QMimeData>();
     if (kind == Pasted::RichText)
-        data->setData(QStringLiteral("text/html"), content);
+        data->setData(u"text/html"_s, content);
     else
         data->setText(QString::fromUtf8(content));
     return data;

@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Letters as users write them: words of key captions, between spaces and
@@ -39,7 +41,7 @@ QString letters(qsizetype length, bool lines)
     qsizetype lineStart = 0;
     while (text.size() < length) {
         for (int i = random.bounded(2, 8); i > 0; --i)
-            text += Keyboard::KeyTable[random.bounded(104)].caption;
+            text += Keyboard::KeyTable[random.bounded(Keyboard::VisibleKeyCount)].caption;
         if (random.bounded(5) == 0)
             text += others[random.bounded(static_cast<int>(std::size(others)))];
         if (lines && text.size() - lineStart > 70) {
@@ -75,9 +77,9 @@ public:
             std::fprintf(stderr, "the window was never shown\n");
             std::exit(1);
         }
-        m_symbols = m_window.findChild<SymbolEdit *>(QStringLiteral("symbolEdit"));
-        m_codes = m_window.findChild<CodeEdit *>(QStringLiteral("codeEdit"));
-        m_command = m_window.findChild<QAction *>(QStringLiteral("htmlOfLetters"));
+        m_symbols = m_window.findChild<SymbolEdit *>(u"symbolEdit"_s);
+        m_codes = m_window.findChild<CodeEdit *>(u"codeEdit"_s);
+        m_command = m_window.findChild<QAction *>(u"htmlOfLetters"_s);
         if (!m_symbols || !m_codes || !m_command) {
             std::fprintf(stderr, "the window lacks a pane or the command\n");
             std::exit(1);
@@ -85,7 +87,7 @@ public:
         QTextCursor(m_symbols->document()).insertText(letters(length, lines));
         m_symbols->document()->clearUndoRedoStacks();
         // Some codes to replace, as a session of clicks leaves them.
-        for (int key = 1; key <= 104; ++key)
+        for (int key = 1; key <= Keyboard::VisibleKeyCount; ++key)
             m_codes->insertCode(Keyboard::KeyTable[static_cast<std::size_t>(key - 1)].code);
         settle();
     }

@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool smoke = false;
@@ -43,7 +45,7 @@ PaneMetrics paneMetrics()
         std::fprintf(stderr, "the window was never shown\n");
         std::exit(1);
     }
-    const auto *pane = window.findChild<SymbolEdit *>(QStringLiteral("symbolEdit"));
+    const auto *pane = window.findChild<SymbolEdit *>(u"symbolEdit"_s);
     return {pane->document()->defaultFont(), pane->document()->textWidth(), pane->document()->documentMargin()};
 }
 
@@ -57,8 +59,8 @@ const PaneMetrics &metrics()
 // or any other place that allows a break.
 QString paragraphWithRun(int run)
 {
-    QString text = QStringLiteral("A few ordinary words before it, as a sentence would have them. ");
-    const QString letters = QStringLiteral(u"ithkuil\u0161\u010D\u00E7");
+    QString text = u"A few ordinary words before it, as a sentence would have them. "_s;
+    const QString letters = u"ithkuil\u0161\u010D\u00E7"_s;
     while (text.size() < 64 + run)
         text += letters;
     return text.left(64 + run);

@@ -2,18 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mixedtext.h"
 
+#include "keytable.h"
+
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 void appendMixedText(QTextDocument *document, int length, bool lines)
 {
-    const std::array<QString, 3> families{QStringLiteral("DejaVu Serif"), QStringLiteral("Lucida Sans Unicode"),
-                                          QStringLiteral("DejaVu Sans Mono")};
-    const std::array<QString, 4> words{QStringLiteral("ççala "), QStringLiteral("xʼal "),
-                                       QStringLiteral("elartkʰa "), QStringLiteral("ögzaţ ")};
+    const std::array<QString, 3> families{u"DejaVu Serif"_s, Keyboard::SymbolFace.toString(),
+                                          u"DejaVu Sans Mono"_s};
+    const std::array<QString, 4> words{u"ççala "_s, u"xʼal "_s,
+                                       u"elartkʰa "_s, u"ögzaţ "_s};
     // Without the final break, the line typed into would be whatever the
     // length cut off, a word at one length and three faces at another, and
     // a click's cost would follow that line rather than the length.

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool smoke = false;
@@ -54,11 +56,11 @@ void BM_StartUp(benchmark::State &state)
     std::vector<double> program;
     bool emptyFirst = true;
     for (auto _ : state) {
-        double e = emptyFirst ? startUp(QStringLiteral(EMPTY_WINDOW)) : 0;
-        const double p = startUp(QStringLiteral(MORVADEL_PROBED));
+        double e = emptyFirst ? startUp(QString::fromUtf8(EMPTY_WINDOW)) : 0;
+        const double p = startUp(QString::fromUtf8(MORVADEL_PROBED));
         if (!emptyFirst)
-            e = startUp(QStringLiteral(EMPTY_WINDOW));
-        const double t = startUp(QStringLiteral(EMPTY_WINDOW), {QStringLiteral("--text")});
+            e = startUp(QString::fromUtf8(EMPTY_WINDOW));
+        const double t = startUp(QString::fromUtf8(EMPTY_WINDOW), {u"--text"_s});
         if (e < 0 || p < 0 || t < 0) {
             failed = true;
             state.SkipWithError("a program never painted its window");

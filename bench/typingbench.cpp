@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool smoke = false;
@@ -37,7 +39,7 @@ public:
             std::fprintf(stderr, "the window was never shown\n");
             std::exit(1);
         }
-        m_symbols = m_window.findChild<SymbolEdit *>(QStringLiteral("symbolEdit"));
+        m_symbols = m_window.findChild<SymbolEdit *>(u"symbolEdit"_s);
         appendMixedText(m_symbols->document(), length, lines);
         m_symbols->setFocus();
         m_symbols->moveCursor(QTextCursor::End);

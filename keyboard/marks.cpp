@@ -8,6 +8,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace Keyboard {
 
 namespace {
@@ -216,7 +218,7 @@ std::optional<Change> change(QStringView before, char32_t typed)
         if (before.back() == u'-')
             return Change{before.size() - 1, QString(QChar(Macron))};
         if (before.back() == Macron)
-            return Change{before.size() - 1, QStringLiteral("-^")};
+            return Change{before.size() - 1, u"-^"_s};
     }
     if (std::optional<Change> c = settle(before, typed))
         return c;
@@ -304,13 +306,13 @@ namespace {
 const QHash<QString, QString> &sequencesByCaption()
 {
     static const QHash<QString, QString> sequences = [] {
-        QString starts = QStringLiteral("-");
+        QString starts = u"-"_s;
         for (char16_t c = u'a'; c <= u'z'; ++c)
             starts += QString(QChar(c)) + QChar(char16_t(c - u'a' + u'A'));
         QString then;
         for (const Mark &m : Marks)
             then += QChar(m.ascii);
-        then += QStringLiteral("'h");
+        then += u"'h"_s;
         QHash<QString, QString> h;
         auto note = [&h](const QString &s) {
             const QString out = typeWithMarks(s);
@@ -341,7 +343,7 @@ QString keySequence(const Key &key)
     if (!key.visible)
         return {};
     if (key.caption == QStringView(u"\u2019"))
-        return QStringLiteral("'");
+        return u"'"_s;
     return sequencesByCaption().value(key.caption.toString());
 }
 
@@ -399,9 +401,9 @@ std::optional<QString> keystrokesFor(QStringView text)
                 ++end;
             candidate = text.sliced(i, end - i).toString();
             if (candidate == QStringView(u"\u2019"))
-                candidate = QStringLiteral("'");
+                candidate = u"'"_s;
             else if (candidate == QStringView(u"\u00AF"))
-                candidate = QStringLiteral("-^");
+                candidate = u"-^"_s;
         }
         const QStringView wanted = text.first(end);
         bool found = false;

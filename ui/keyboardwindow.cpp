@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The grid: 30-pixel keys, five to a column, with a wider gap before the
@@ -98,26 +100,26 @@ KeyboardWindow::KeyboardWindow(QWidget *parent)
     , m_htmlOfLetters(new QAction(this))
     , m_typeMarks(new QAction(this))
 {
-    setObjectName(QStringLiteral("keyboardWindow"));
+    setObjectName(u"keyboardWindow"_s);
     setWindowTitle(tr("Ithkuil Virtual Keyboard"));
     setFont(Fonts::windowFont());
     setFixedSize(ClientSize);
     move(DesignedPosition);
 
-    m_symbolEdit->setObjectName(QStringLiteral("symbolEdit"));
+    m_symbolEdit->setObjectName(u"symbolEdit"_s);
     m_symbolEdit->setFont(Fonts::symbolFont());
     m_symbolEdit->setMinimumHeight(smallestSymbolPane(*m_symbolEdit));
     //: What a screen reader calls the pane the keys type their letters into.
     m_symbolEdit->setAccessibleName(tr("Symbol pane"));
 
-    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setObjectName(u"splitter"_s);
 
-    m_codeEdit->setObjectName(QStringLiteral("codeEdit"));
+    m_codeEdit->setObjectName(u"codeEdit"_s);
     m_codeEdit->setFixedHeight(CodePaneHeight);
     //: What a screen reader calls the pane that collects the keys' HTML.
     m_codeEdit->setAccessibleName(tr("Code pane"));
 
-    m_keyPanel->setObjectName(QStringLiteral("keyPanel"));
+    m_keyPanel->setObjectName(u"keyPanel"_s);
     m_keyPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_keyPanel->setLineWidth(1);
     m_keyPanel->setFixedHeight(PanelHeight);
@@ -169,7 +171,7 @@ void KeyboardWindow::changeEvent(QEvent *event)
 
 void KeyboardWindow::addHtmlCommand()
 {
-    m_htmlOfLetters->setObjectName(QStringLiteral("htmlOfLetters"));
+    m_htmlOfLetters->setObjectName(u"htmlOfLetters"_s);
     m_htmlOfLetters->setText(tr("HTML of All Text"));
     m_htmlOfLetters->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     m_htmlOfLetters->setShortcutContext(Qt::WindowShortcut);
@@ -191,7 +193,7 @@ void KeyboardWindow::addHtmlCommand()
 
 void KeyboardWindow::addMarksCommand()
 {
-    m_typeMarks->setObjectName(QStringLiteral("typeMarks"));
+    m_typeMarks->setObjectName(u"typeMarks"_s);
     //: The command that turns on and off typing marks after letters ("c^" gives č).
     m_typeMarks->setText(tr("Type Marks After Letters"));
     m_typeMarks->setCheckable(true);

@@ -109,21 +109,21 @@ QString KeyButton::richToolTip() const
     // The caption three times the key's size, in the key's face, then each
     // code point by name, then what the key types into the code pane,
     // escaped so that the tooltip shows the code rather than the character.
-    QString tip = QStringLiteral("<p style=\"font-family:'%1'; font-size:%2px; margin:0\">%3</p><table cellpadding=\"2\">")
+    QString tip = u"<p style=\"font-family:'%1'; font-size:%2px; margin:0\">%3</p><table cellpadding=\"2\">"_s
                       .arg(font().family().toHtmlEscaped())
                       .arg(QFontInfo(font()).pixelSize() * 3)
                       .arg(text().toHtmlEscaped());
     for (const char32_t c : text().toUcs4()) {
-        tip += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+        tip += u"<tr><td>%1</td><td>%2</td></tr>"_s
                    .arg(CharacterNames::codePointLabel(c), CharacterNames::name(c).toHtmlEscaped());
     }
     //: In a key's tooltip, before the HTML character references the key types.
-    tip += QStringLiteral("</table><p>%1 <code>%2</code></p>").arg(tr("HTML:"), m_key.code.toString().toHtmlEscaped());
+    tip += u"</table><p>%1 <code>%2</code></p>"_s.arg(tr("HTML:"), m_key.code.toString().toHtmlEscaped());
     // What to type for it on the computer's keyboard.
     const QString sequence = Keyboard::keySequence(m_key);
     if (!sequence.isEmpty()) {
         //: In a key's tooltip, before the characters that type the key on the computer's keyboard.
-        tip += QStringLiteral("<p>%1 <code>%2</code></p>").arg(tr("Type:"), sequence.toHtmlEscaped());
+        tip += u"<p>%1 <code>%2</code></p>"_s.arg(tr("Type:"), sequence.toHtmlEscaped());
     }
     return tip;
 }

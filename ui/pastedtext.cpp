@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString RichTextMime = QStringLiteral("application/x-qrichtext");
+const QString RichTextMime = u"application/x-qrichtext"_s;
 
 // Characters that stand for something other than text inside a document:
 // an embedded object, and the marks around frames and tables. Typed in,
@@ -93,7 +95,7 @@ PastedText::PastedText(const QMimeData *source)
         return;
     if (source->hasFormat(RichTextMime)) {
         // Always UTF-8, and whitespace is kept as it is.
-        takeMarkup(*source, QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />")
+        takeMarkup(*source, u"<meta name=\"qrichtext\" content=\"1\" />"_s
                                 + QString::fromUtf8(source->data(RichTextMime)));
     } else if (source->hasHtml()) {
         takeMarkup(*source, source->html());
@@ -173,7 +175,7 @@ void PastedText::takeHtml(const QString &html)
         if (isFramePadding(block))
             continue;
         if (!first)
-            append(QStringLiteral("\n"), characterLook(block.charFormat()));
+            append(u"\n"_s, characterLook(block.charFormat()));
         first = false;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -189,7 +191,7 @@ void PastedText::takePlainText(QString text)
 {
     text.removeIf(isStructureMark);
     // One line end, as it goes in, so that the count is of what goes in.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u"\r\n"_s, u"\n"_s);
     if (!text.isEmpty())
         m_runs.push_back({std::move(text), {}, false});
 }

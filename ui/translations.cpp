@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Installs the catalogue for the locale into a translator the application
@@ -14,7 +16,7 @@ namespace {
 bool installCatalogue(const QLocale &locale, const QString &name, const QString &directory)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, name, QStringLiteral("_"), directory))
+    if (translator->load(locale, name, u"_"_s, directory))
         return QCoreApplication::installTranslator(translator);
     delete translator;
     return false;
@@ -33,8 +35,8 @@ void Translations::install()
     for (const QString &name : locale.uiLanguages()) {
         const QLocale language(name);
         if (language.language() == QLocale::English
-            || installCatalogue(language, QStringLiteral("morvadel"), QStringLiteral(MORVADEL_TRANSLATIONS)))
+            || installCatalogue(language, u"morvadel"_s, QString::fromUtf8(MORVADEL_TRANSLATIONS)))
             break;
     }
-    installCatalogue(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installCatalogue(locale, u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
