@@ -7,6 +7,7 @@
 // point. HOME is a fresh folder whose .m17n.d holds the built method.
 
 #include "expectedkey.h"
+#include "ithkuilsamples.h"
 #include "marks.h"
 
 #include <QFile>
@@ -231,11 +232,8 @@ void TestM17n::everyKeyAfterEveryLetter()
 void TestM17n::samples_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("1") << u"Tram-mļöi hhâsmařpţuktôx."_s;
-    QTest::newRow("2") << u"Çmaléi (si)? Mřřal li. Weksk li. Weňv li."_s;
-    QTest::newRow("3") << u"Melëižéu sa\u2019i wusad\u0327cä iňland?"_s;
-    QTest::newRow("4") << u"Oumpeá äx\u02BCääļuktëx."_s;
-    QTest::newRow("5") << u"Aič\u02B0alûc\u02BC tu draptróq\u02BC ate\u2019s tçi\u2019adhuaňž uţcotuafföňé."_s;
+    for (const QString &s : SampleSentences)
+        QTest::newRow(qPrintable(s)) << s;
 }
 
 void TestM17n::samples()
