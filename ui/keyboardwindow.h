@@ -101,6 +101,8 @@ private:
     // the rest undone.
     std::vector<Press> m_presses;
     std::size_t m_pressesDone = 0;
-    // A key press, or its undo or redo in both panes, is under way.
+    // A key press, or its undo or redo in both panes, is under way: the
+    // documents' contentsChanged, which otherwise tells of a change by hand
+    // and drops the presses, then tells of this one.
     bool m_editingBoth = false;
 };
