@@ -9,6 +9,7 @@
 #include "expectedkey.h"
 #include "ithkuilsamples.h"
 #include "marks.h"
+#include "tablekey.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -129,7 +130,7 @@ void TestM17n::everyKey_data()
     for (const ExpectedKey &k : ExpectedKey::all()) {
         if (!k.visible)
             continue;
-        const QString s = keySequence(k.number);
+        const QString s = keySequence(tableKey(k.number));
         QVERIFY(!s.isEmpty());
         // The glottal stop comes after a letter.
         if (k.caption != u"\u2019"_s) {

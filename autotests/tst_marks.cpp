@@ -9,6 +9,7 @@
 #include "ithkuilsamples.h"
 #include "keytable.h"
 #include "marks.h"
+#include "tablekey.h"
 
 #include <QFile>
 #include <QTest>
@@ -164,9 +165,7 @@ void TestMarks::sequenceTable()
             lines += u"%1 %2 %3"_s.arg(k.number).arg(k.caption.toString(), keySequence(k));
     }
     qInfo("%s", qPrintable(lines.join(u"; "_s)));
-    QVERIFY(keySequence(0).isEmpty());
-    QVERIFY(keySequence(105).isEmpty());
-    QVERIFY(keySequence(111).isEmpty());
+    QVERIFY(keySequence(tableKey(105)).isEmpty());
 }
 
 void TestMarks::everyKeyHasASequence_data()
@@ -184,7 +183,7 @@ void TestMarks::everyKeyHasASequence()
 {
     QFETCH(int, number);
     QFETCH(QString, caption);
-    const QString sequence = keySequence(number);
+    const QString sequence = keySequence(tableKey(number));
     QVERIFY(!sequence.isEmpty());
     // No key over three presses, all of them on a US keyboard.
     QVERIFY2(sequence.size() <= 3, qPrintable(sequence));
@@ -194,7 +193,6 @@ void TestMarks::everyKeyHasASequence()
     // hyphen of "-^", which no letter precedes.
     for (const QChar c : u".,:;?!"_s)
         QVERIFY2(!sequence.contains(c), qPrintable(sequence));
-    QCOMPARE(keySequence(KeyTable[std::size_t(number - 1)]), sequence);
 }
 
 void TestMarks::everyKeyInEveryPlace_data()
@@ -205,7 +203,7 @@ void TestMarks::everyKeyInEveryPlace_data()
     for (const ExpectedKey &k : ExpectedKey::all()) {
         if (!k.visible)
             continue;
-        const QString s = keySequence(k.number);
+        const QString s = keySequence(tableKey(k.number));
         const QString c = k.caption;
         // The right quotation mark is the glottal stop after a letter; at a
         // word's start the apostrophe stays itself.

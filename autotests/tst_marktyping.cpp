@@ -12,6 +12,7 @@
 #include "marks.h"
 #include "shownwindow.h"
 #include "symboledit.h"
+#include "tablekey.h"
 #include "widgettest.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ void TestMarkTyping::everyKeyBySequence()
     for (const ExpectedKey &k : ExpectedKey::all()) {
         if (!k.visible)
             continue;
-        const QString sequence = Keyboard::keySequence(k.number);
+        const QString sequence = Keyboard::keySequence(tableKey(k.number));
         // The glottal stop comes after a letter.
         const bool afterLetter = k.caption == u"\u2019"_s;
         type(m_symbols, (afterLetter ? u"a"_s : QString()) + sequence + u' ');

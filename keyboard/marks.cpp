@@ -347,13 +347,6 @@ QString keySequence(const Key &key)
     return sequencesByCaption().value(key.caption.toString());
 }
 
-QString keySequence(int number)
-{
-    if (number < 1 || number > KeyCount)
-        return {};
-    return keySequence(KeyTable[std::size_t(number - 1)]);
-}
-
 std::optional<QString> keystrokesFor(QStringView text)
 {
     QString typed;

@@ -73,9 +73,8 @@ QString typeWithMarks(QStringView keystrokes);
 
 // The shortest characters that type the key's caption, code point for code
 // point: "c<'" for key 9, "-^" for key 103, "'" for key 104 (after a
-// letter). Empty for a hidden key or a number the keyboard lacks.
+// letter). Empty for a hidden key.
 QString keySequence(const Key &key);
-QString keySequence(int number);
 
 // The characters to type for `text` to come out exactly, key sequences
 // with their escapes ("thh" for t and h, "k''" for k and the glottal stop);

@@ -32,13 +32,13 @@ FaceKeeper::FaceKeeper(QTextDocument *document, const QString &face, StepCarets 
 
 void FaceKeeper::type(QTextCursor &cursor, const QString &text)
 {
-    // One undo step. Edit blocks belong to the document, so the face's own
-    // cursors join it.
-    // As QTextCursor::insertText takes it: what the caret would type in,
-    // read before the selection goes.
+    // The text takes the format QTextCursor::insertText would give it, what
+    // the caret types in, read before the selection goes, with the face.
     QTextCharFormat format = cursor.charFormat();
     format.clearProperty(QTextFormat::ObjectType);
     format.merge(m_face);
+    // One undo step. Edit blocks belong to the document, so the face's own
+    // cursors join it.
     cursor.beginEditBlock();
     const int start = cursor.selectionStart();
     if (m_carets)
