@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QScopeGuard>
@@ -153,6 +154,8 @@ private slots:
     void cleanup();
 
     void window();
+    void opensWithoutWarnings_data() { addKeySetRows(); }
+    void opensWithoutWarnings();
     void bounds_data();
     void bounds();
     void keyPlaces_data();
@@ -254,6 +257,17 @@ void TestWindow::window()
     QVERIFY(!m_window->windowIcon().isNull());
     QVERIFY(m_window->windowIcon().availableSizes().contains(QSize(32, 32)));
     QCOMPARE(bar()->cursor().shape(), Qt::SizeVerCursor);
+}
+
+void TestWindow::opensWithoutWarnings()
+{
+    // Qt warns and leaves the Tab order as it was where a widget is wired
+    // in before it is in the window.
+    QFETCH(Keyboard::KeySet, set);
+    QTest::failOnWarning(QRegularExpression(u".+"_s));
+    KeyboardWindow window(set);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
 void TestWindow::bounds_data()

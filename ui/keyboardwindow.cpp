@@ -269,7 +269,9 @@ void KeyboardWindow::addKeySetCommands()
 
 QWidget *KeyboardWindow::makeStrip()
 {
-    auto *strip = new QWidget;
+    // In the window from the start: Qt ignores a Tab order between
+    // widgets of different windows.
+    auto *strip = new QWidget(this);
     strip->setObjectName(u"strip"_s);
     strip->setFixedHeight(stripHeight());
     auto *row = new QHBoxLayout(strip);
