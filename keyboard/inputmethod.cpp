@@ -38,6 +38,12 @@ QString communityKeys()
     return keys;
 }
 
+// Whether the set's keys have the ¯ that "-^" types.
+bool typesMacron(KeySet set)
+{
+    return typeWithMarks(set, MacronKeys) != MacronKeys;
+}
+
 class Generator
 {
 public:
@@ -50,8 +56,7 @@ public:
             m_entries.insert(s, {s});
             grow(s, s);
         }
-        const bool macron = typeWithMarks(m_set, MacronKeys) != MacronKeys;
-        if (macron) {
+        if (typesMacron(m_set)) {
             const QString escape = MacronKeys.toString() + MacronKeys.back();
             for (const QString &s : {MacronKeys.first(1).toString(), MacronKeys.toString(), escape})
                 m_entries.insert(s, {typeWithMarks(m_set, s)});
@@ -136,7 +141,7 @@ QString description(KeySet set)
     QStringList marks;
     for (const Mark &m : Marks)
         marks += QChar(m.ascii) + u' ' + m.name.toString();
-    if (typeWithMarks(set, MacronKeys) != MacronKeys)
+    if (typesMacron(set))
         marks += MacronKeys.toString() + u' ' + typeWithMarks(set, MacronKeys);
     d += marks.join(u", "_s) + u".\n"_s;
     const QString ejectives = lettersWith(set, Ejective);

@@ -224,10 +224,9 @@ std::optional<Marked> addMark(const SetRules &r, const Unit &u, const Mark &m)
             }
         }
         for (const char16_t combining : m.combining) {
-            if (marked)
+            if (marked || !combining)
                 break;
-            const QString marks = u.marks + QChar(combining);
-            if (combining && isLetter(u.base, marks))
+            if (const QString marks = u.marks + QChar(combining); isLetter(u.base, marks))
                 marked = Marked{u.base, marks};
         }
     }
