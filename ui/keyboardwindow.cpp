@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -373,7 +372,6 @@ void KeyboardWindow::pressKey(const Keyboard::Key &key, bool byMouse)
 {
     if (byMouse)
         m_symbolEdit->setFocus(Qt::OtherFocusReason);
-    const QScopedValueRollback stepping(m_steppingBoth, true);
     m_sharedUndo->record([this, &key] {
         m_symbolEdit->typeCaption(key.caption);
         m_codeEdit->insertCode(key.code);
@@ -403,22 +401,15 @@ void KeyboardWindow::followInCodes(int position, const QString &before, const QS
     const QString code = Keyboard::HtmlWriter::html(remade);
     // The letter's conversion is already the symbol pane's last step; the
     // code's joins it.
-    const QScopedValueRollback stepping(m_steppingBoth, true);
     m_sharedUndo->record([this, &letter, &code] { m_codeEdit->replaceCodeBeforeCaret(letter.code.size(), code); });
     m_keyLetters.recorded({letter.position, remade, codeStart + int(code.size()), code});
-}
-
-bool KeyboardWindow::stepBoth(const std::function<bool()> &step)
-{
-    const QScopedValueRollback stepping(m_steppingBoth, true);
-    return step();
 }
 
 void KeyboardWindow::watchKeyLetter()
 {
     connect(m_symbolEdit->document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int) {
         const std::optional<KeyLetters::Letter> &letter = m_keyLetters.current();
-        if (m_steppingBoth || !letter)
+        if (m_sharedUndo->isStepping() || !letter)
             return;
         // Typing after the letter leaves it as it is. A conversion remakes
         // it from within, through the mark just typed after it, and says so
@@ -429,14 +420,14 @@ void KeyboardWindow::watchKeyLetter()
         m_keyLetters.forget();
     });
     connect(m_codeEdit->document(), &QTextDocument::contentsChange, this, [this] {
-        if (!m_steppingBoth)
+        if (!m_sharedUndo->isStepping())
             m_keyLetters.forget();
     });
 }
 
 void KeyboardWindow::undo(Pane pane)
 {
-    if (stepBoth([this] { return m_sharedUndo->undo(); })) {
+    if (m_sharedUndo->undo()) {
         m_keyLetters.undone();
         return;
     }
@@ -448,7 +439,7 @@ void KeyboardWindow::undo(Pane pane)
 
 void KeyboardWindow::redo(Pane pane)
 {
-    if (stepBoth([this] { return m_sharedUndo->redo(); })) {
+    if (m_sharedUndo->redo()) {
         m_keyLetters.redone();
         return;
     }

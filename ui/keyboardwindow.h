@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class CodeEdit;
@@ -115,9 +114,6 @@ private:
     // Forgets the key's letter when an edit other than a step of both
     // panes reaches it or its code.
     void watchKeyLetter();
-    // What `step` does to both panes is a step of both, made, taken back
-    // or brought back, which leaves the key's letter to KeyLetters.
-    bool stepBoth(const std::function<bool()> &step);
 
     // Undo and redo asked for in `pane`, or on a key for the symbol pane: a
     // key press is one mistake or one letter in both panes, and while it is
@@ -149,6 +145,4 @@ private:
     std::array<KeyButton *, Keyboard::KeyCount> m_keys{};
     SharedUndo *m_sharedUndo;
     KeyLetters m_keyLetters;
-    // While a step of both panes is made, taken back or brought back.
-    bool m_steppingBoth = false;
 };

@@ -43,6 +43,10 @@ public:
     bool undo();
     bool redo();
 
+    // Whether the change under way is a step of both being made, taken
+    // back or brought back, rather than one of any other kind.
+    bool isStepping() const { return m_changing; }
+
 private:
     void forget();
 
