@@ -69,6 +69,18 @@ configure_and_build() {
     cmake --build "$build" --parallel "$(nproc)"
 }
 
+# The program alone: a build tree made here leaves the tests and
+# benchmarks out, and one that has them (from scripts/test) keeps them for
+# the next test run, but only the program is built now.
+build_program() {
+    if [ -f "$build/CMakeCache.txt" ]; then
+        configure
+    else
+        configure -DBUILD_TESTING=OFF
+    fi
+    cmake --build "$build" --parallel "$(nproc)" --target morvadel
+}
+
 # Qt keeps its sockets in a private runtime directory and complains once
 # per program started when there is none, as in a container or under sudo;
 # the benchmarks start a program eighty times.
