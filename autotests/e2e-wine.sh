@@ -27,11 +27,8 @@ program=$(echo "$work"/morvadel-*-windows-x86_64/morvadel.exe)
 
 wine_without_andika "$work"
 
-start_desktop
 read_keys "$key_file"
-export WINEPREFIX=$work/prefix
-wine_boot
-trap '"$wineserver" --kill 2>/dev/null || true; cleanup' EXIT
+wine_desktop
 
 window=
 started=

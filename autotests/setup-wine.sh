@@ -23,10 +23,7 @@ source "$here/wineenv.sh"
 [ -f "$setup" ] || { echo "no setup: $setup (scripts/windows makes it)" >&2; exit 1; }
 wine_without_andika "$work"
 
-start_desktop
-export WINEPREFIX=$work/prefix
-wine_boot
-trap '"$wineserver" --kill 2>/dev/null || true; cleanup' EXIT
+wine_desktop
 
 # What Windows calls a folder, and where it is here.
 windows_variable() { "$wine" cmd /c echo "%$1%" | tr -d '\r'; }

@@ -10,6 +10,9 @@
 # wine_without_andika DIR
 #                      a Wine whose system fonts lack Andika, so that what
 #                      draws the keys is what the program brings
+# wine_desktop         after desktop.sh: a desktop of its own
+#                      (start_desktop) and a fresh prefix in $work/prefix,
+#                      Wine's server ended with the script
 
 wine=$(command -v wine64 || true)
 # Debian's wine64 keeps its loader out of PATH.
@@ -28,6 +31,13 @@ wine_boot() {
     rm -rf "$WINEPREFIX"
     "$wine" wineboot --init >/dev/null 2>&1
     "$wineserver" --wait
+}
+
+wine_desktop() {
+    start_desktop
+    export WINEPREFIX=$work/prefix
+    wine_boot
+    trap '"$wineserver" --kill 2>/dev/null || true; cleanup' EXIT
 }
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }

@@ -22,11 +22,8 @@ for exe in emptywindow morvadel_probed; do
     [ -f "$build/$exe.exe" ] || { echo "no $build/$exe.exe: build with scripts/windows first" >&2; exit 1; }
 done
 
-start_desktop
-export WINEPREFIX=$work/prefix
-wine_boot
+wine_desktop
 "$wineserver" --persistent
-trap '"$wineserver" --kill 2>/dev/null || true; cleanup' EXIT
 
 # Milliseconds from launch to the end of the process.
 launch() {
