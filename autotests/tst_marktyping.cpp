@@ -54,6 +54,7 @@ private slots:
     void codesFollowOnlyTheClickedLetter();
     void codesFollowAgainAfterUndo();
     void codesFollowWithTheCodesSelected();
+    void codesFollowWithCodesAfterThem();
     void keepsTheLettersFormat();
     void pastesStayAsTheyAre();
     void codePaneStaysAsTyped();
@@ -316,6 +317,7 @@ void TestMarkTyping::codesFollowAClickedLetter()
     QCOMPARE(m_shown->symbolText(), symbols);
     QCOMPARE(m_shown->codeText(), codes);
     QCOMPARE(m_shown->codes()->textCursor().position(), codes.size());
+    QVERIFY(!m_shown->codes()->textCursor().hasSelection());
 
     QTest::keyClick(m_symbols, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_shown->symbolText(), symbolsBefore);
@@ -417,6 +419,33 @@ void TestMarkTyping::codesFollowWithTheCodesSelected()
     type(m_symbols, u"^"_s);
     QCOMPARE(m_shown->codeText(), u"k&#269;"_s);
     QCOMPARE(m_shown->codes()->textCursor().selectedText(), u"k&#269;"_s);
+}
+
+// The key typed its code before others, and the code grows: what follows
+// it moves on, and no selection comes of it.
+void TestMarkTyping::codesFollowWithCodesAfterThem()
+{
+    for (int i = 0; i < 6; ++i)
+        m_shown->click(16);
+    QTextCursor start = m_shown->codes()->textCursor();
+    start.setPosition(0);
+    m_shown->codes()->setTextCursor(start);
+    m_shown->click(1);
+    type(m_symbols, u"^"_s);
+    QCOMPARE(m_shown->codeText(), u"&#269;kkkkkk"_s);
+    QCOMPARE(m_shown->codes()->textCursor().position(), 6);
+    QVERIFY(!m_shown->codes()->textCursor().hasSelection());
+
+    // Selected from the end back to the code, which then shrinks (the
+    // escape: c and the mark as typed).
+    QTextCursor back = m_shown->codes()->textCursor();
+    back.movePosition(QTextCursor::End);
+    back.setPosition(6, QTextCursor::KeepAnchor);
+    m_shown->codes()->setTextCursor(back);
+    type(m_symbols, u"^"_s);
+    QCOMPARE(m_shown->codeText(), u"ckkkkkk"_s);
+    QCOMPARE(m_shown->codes()->textCursor().anchor(), 7);
+    QCOMPARE(m_shown->codes()->textCursor().position(), 1);
 }
 
 void TestMarkTyping::keepsTheLettersFormat()

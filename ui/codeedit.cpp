@@ -43,8 +43,9 @@ void CodeEdit::insertCode(QStringView code)
 
 void CodeEdit::replaceCodeBeforeCaret(qsizetype replaced, QStringView code)
 {
-    const QTextCursor caret = textCursor();
-    const int end = caret.position();
+    // Read now: a cursor moves with the edit.
+    const int end = textCursor().position();
+    const int anchorBefore = textCursor().anchor();
     const int start = end - int(replaced);
     QTextCursor cursor(document());
     cursor.setPosition(start);
@@ -54,7 +55,7 @@ void CodeEdit::replaceCodeBeforeCaret(qsizetype replaced, QStringView code)
     cursor.endEditBlock();
     closeUndoStep(*document());
     // A selection keeps its other end, moved with the text it is in.
-    int anchor = caret.anchor();
+    int anchor = anchorBefore;
     if (anchor == end)
         anchor = cursor.position();
     else if (anchor > end)
