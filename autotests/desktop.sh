@@ -211,6 +211,13 @@ close() {
         kill "$started"
     fi
     wait "$started" && echo "ok: closing the window ends the program" || fail "exit status $?"
+    # Qt's warnings go to the terminal: each one is a fault of ours.
+    if [ -s "$work/program.log" ]; then
+        fail "the program wrote to its terminal:"
+        cat "$work/program.log" >&2
+    else
+        echo "ok: nothing on the terminal"
+    fi
 }
 
 # What the clipboard holds once the window has answered Ctrl+A Ctrl+C:
