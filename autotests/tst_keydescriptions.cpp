@@ -7,6 +7,7 @@
 #include "shownwindow.h"
 #include "widgettest.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QFontInfo>
 #include <QHash>
@@ -28,6 +29,7 @@ private slots:
     void initTestCase();
     void toolTip_data();
     void toolTip();
+    void toolTipOnScreenGoesWithItsKey();
     void everyCodePointHasAName_data() { addKeySetRows(); }
     void everyCodePointHasAName();
     void accessibleKey_data();
@@ -129,6 +131,29 @@ void TestKeyDescriptions::toolTip()
     const QTextCharFormat big = shown.firstBlock().begin().fragment().charFormat();
     QVERIFY(big.font().pixelSize() >= 2 * QFontInfo(button->font()).pixelSize());
     QCOMPARE(QFontInfo(big.font()).family(), QFontInfo(button->font()).family());
+}
+
+// The keys change sets under a resting pointer, chosen by a screen
+// reader's press, which neither clicks nor moves the focus (either would
+// close the tooltip): the old key's tooltip does not stay, and the next one
+// is the new key's.
+void TestKeyDescriptions::toolTipOnScreenGoesWithItsKey()
+{
+    chooseKeys(m_window, KeySet::Ithkuil2004);
+    const QString old = hover(key(1));
+    QVERIFY(QToolTip::isVisible());
+    auto *choice = m_window.findChild<QAbstractButton *>(u"keys2023"_s);
+    QAccessibleActionInterface *press = QAccessible::queryAccessibleInterface(choice)->actionInterface();
+    QVERIFY(press);
+    // Qt presses the button as a click would show, a moment later.
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(m_window.keySet(), KeySet::NewIthkuil2023);
+    // Qt fades a tooltip out over a moment.
+    QTRY_VERIFY(!QToolTip::isVisible() || QToolTip::text() != old);
+    const QString now = hover(key(1));
+    QVERIFY(now != old);
+    QVERIFY2(now.contains(u"LATIN SMALL LETTER P"_s), qPrintable(now));
+    QToolTip::hideText();
 }
 
 void TestKeyDescriptions::everyCodePointHasAName()

@@ -14,6 +14,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +78,10 @@ void KeyButton::setKey(const Keyboard::Key &key, Keyboard::KeySet set)
     setText(key.caption.toString());
     setAccessibleName(CharacterNames::spelledOut(text()));
     setAccessibleDescription(key.code.toString());
-    // Written afresh when next asked for.
+    // Written afresh when next asked for. Qt leaves a tooltip on screen as
+    // it was until the pointer moves: one of the key that was here goes.
+    if (QToolTip::isVisible() && !toolTip().isEmpty() && QToolTip::text() == toolTip())
+        QToolTip::hideText();
     setToolTip(QString());
 }
 
