@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "keyset.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace Keyboard {
+
+// The keyboard id Keyman installs the set's keyboard by, which is also the
+// name of its files: morvadel_ithkuil, morvadel_new_ithkuil.
+QString keymanId(KeySet set);
+// The name Keyman shows for it: "Ithkuil (2004)", "New Ithkuil (2023)".
+QString keymanName(KeySet set);
+
+// What a Keyman keyboard is made of beside its rules, as the .kmn names it.
+struct KeymanFiles {
+    QString version;   // the program's, which the keyboard's follows
+    QString copyright; // as the keyboard's properties show it
+    QString icon;      // .ico, 16 by 16 pixels at least
+    QString onScreen;  // the desktop on-screen keyboard (.kvks), or none
+    QString touch;     // the phones' layout (.keyman-touch-layout), or none
+};
+
+// The same rules as typeWithMarks() as the source of a Keyman keyboard
+// (.kmn): for every sequence of KeystrokeTree, the text the keys before
+// the last typed, that key, and what it makes of them. Keyman keeps no
+// letter being composed, only the text before the caret, so a rule fires
+// wherever that text ends as the sequence's did; the engine itself looks
+// no further back than the letter the sequence began with, so it gives the
+// same there. A community mark is typed as itself and settled by the
+// next key's rule. Keys are those of a US keyboard, as Keyman's positional
+// keyboards take them.
+QString keymanSource(KeySet set, const KeymanFiles &files);
+
+} // namespace Keyboard
