@@ -5,6 +5,9 @@
 #include "keystroketree.h"
 #include "marks.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -115,7 +118,96 @@ QString keymanSource(KeySet set, const KeymanFiles &files)
     for (qsizetype i = 0; i < stores.size(); ++i)
         kmn += u"store(settles%1) %2\n"_s.arg(QString::number(i + 1), quoted(stores[i]));
     kmn += u"\n"_s + rules + settlingRules;
+    if (!files.touch.isEmpty()) {
+        // The touch layout's keys, which type their letters as clicks do.
+        kmn += u"\n"_s;
+        for (const Key &k : keyTable(set)) {
+            if (k.visible)
+                kmn += u"+ [T_K%1] > %2\n"_s.arg(QString::number(k.number), codes(k.caption));
+        }
+    }
     return kmn;
+}
+
+QString keymanTouchLayout(KeySet set)
+{
+    auto touchKey = [](const Key &k) {
+        return QJsonObject{{u"id"_s, u"T_K%1"_s.arg(k.number)}, {u"text"_s, k.caption.toString()}};
+    };
+    auto special = [](const QString &id, const QString &text, int width) {
+        return QJsonObject{{u"id"_s, id}, {u"text"_s, text}, {u"sp"_s, 1}, {u"width"_s, width}};
+    };
+    QList<QJsonObject> columns;
+    for (const Key &k : keyTable(set)) {
+        if (!k.visible)
+            continue;
+        if (columns.size() <= k.column)
+            columns.resize(k.column + 1);
+        QJsonObject &column = columns[k.column];
+        if (column.isEmpty()) {
+            column = touchKey(k);
+        } else {
+            QJsonArray longPress = column.value(u"sk"_s).toArray();
+            longPress.append(touchKey(k));
+            column.insert(u"sk"_s, longPress);
+        }
+    }
+    columns.removeIf([](const QJsonObject &c) { return c.isEmpty(); });
+    // Two rows of columns, the consonants' first, as the grid runs.
+    QJsonArray rows;
+    const qsizetype half = (columns.size() + 1) / 2;
+    for (qsizetype start = 0; start < columns.size(); start += half) {
+        QJsonArray keys;
+        for (qsizetype i = start; i < std::min(start + half, columns.size()); ++i)
+            keys.append(columns[i]);
+        rows.append(QJsonObject{{u"id"_s, rows.size() + 1}, {u"key"_s, keys}});
+    }
+    const QJsonArray last{special(u"K_LOPT"_s, u"*Menu*"_s, 120), special(u"K_BKSP"_s, u"*BkSp*"_s, 150),
+                          QJsonObject{{u"id"_s, u"K_SPACE"_s}, {u"text"_s, QString()}, {u"width"_s, 580}},
+                          special(u"K_ENTER"_s, u"*Enter*"_s, 150)};
+    rows.append(QJsonObject{{u"id"_s, rows.size() + 1}, {u"key"_s, last}});
+    const QJsonObject platform{{u"font"_s, u"Andika"_s},
+                               {u"defaultHint"_s, u"dot"_s},
+                               {u"layer"_s, QJsonArray{QJsonObject{{u"id"_s, u"default"_s}, {u"row"_s, rows}}}}};
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{u"phone"_s, platform}, {u"tablet"_s, platform}}).toJson(QJsonDocument::Indented));
+}
+
+QString keymanHelp(QStringView version)
+{
+    auto cell = [](QStringView text) { return u"<td>"_s + text.toString().toHtmlEscaped() + u"</td>"_s; };
+    auto keys = [](QStringView text) { return u"<td><kbd>"_s + text.toString().toHtmlEscaped() + u"</kbd></td>"_s; };
+    QString html = u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                   "<title>Ithkuil keyboards</title>\n"
+                   "<style>body { font-family: Andika, sans-serif; } td { padding: 0 1em 0 0; }</style>\n"
+                   "</head>\n<body>\n<h1>Ithkuil keyboards</h1>\n"
+                   "<p>Version %1, made by morvadel from the rules of its own symbol pane.</p>\n"_s.arg(
+                       version.toString().toHtmlEscaped());
+    html += u"<p>Two keyboards: <b>%1</b>, the letters of Ithkuil's first orthography, and <b>%2</b>, the "
+            "letters of New Ithkuil. Type a letter, then its marks, on a US keyboard: "
+            "<kbd>c^</kbd> gives %3, <kbd>a/</kbd> gives %4.</p>\n"_s.arg(
+                keymanName(KeySet::Ithkuil2004), keymanName(KeySet::NewIthkuil2023),
+                typeWithMarks(KeySet::Ithkuil2004, u"c^"), typeWithMarks(KeySet::Ithkuil2004, u"a/"));
+    html += u"<h2>The marks</h2>\n<table>\n"_s;
+    for (const Mark &m : Marks)
+        html += u"<tr>"_s + keys(QStringView(&m.ascii, 1)) + cell(m.name) + u"</tr>\n"_s;
+    for (const CommunityMark &m : CommunityMarks) {
+        html += u"<tr>"_s + keys(QStringView(&m.ascii, 1))
+                + cell(u"as %1, inside a word: the next letter settles it"_s.arg(m.same)) + u"</tr>\n"_s;
+    }
+    html += u"</table>\n<p>A mark typed twice comes out as typed (<kbd>t&lt;&lt;</kbd> gives t&lt;). "
+            "Marks make only letters of the keys; other text stays as typed.</p>\n"_s;
+    for (const KeySet set : KeySets) {
+        html += u"<h2>%1</h2>\n<table>\n"_s.arg(keymanName(set).toHtmlEscaped());
+        for (const Key &k : keyTable(set)) {
+            if (k.visible)
+                html += u"<tr>"_s + cell(k.caption) + keys(keySequence(set, k)) + u"</tr>\n"_s;
+        }
+        html += u"</table>\n"_s;
+    }
+    html += u"<p>The letters are shown in Andika, by SIL International, under the SIL Open Font License "
+            "(Andika-OFL.txt in this package).</p>\n</body>\n</html>\n"_s;
+    return html;
 }
 
 } // namespace Keyboard

@@ -35,4 +35,17 @@ struct KeymanFiles {
 // keyboards take them.
 QString keymanSource(KeySet set, const KeymanFiles &files);
 
+// The layout Keyman's phone and tablet apps show for the set, as JSON
+// (.keyman-touch-layout): the columns of the on-screen keys, each as one
+// key, its first, with the column's other keys on a long press, and each
+// typing its key's letter as a click does; then Backspace, Space, Enter
+// and the key that changes keyboards. The source names each key
+// T_K<number>, which keymanSource() gives its letter.
+QString keymanTouchLayout(KeySet set);
+
+// The page Keyman shows when the package is installed and from its help:
+// how to type, the marks, and for each set every key with its keystrokes,
+// as HTML.
+QString keymanHelp(QStringView version);
+
 } // namespace Keyboard

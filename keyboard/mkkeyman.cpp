@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The morvadel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// mkkeyman SET FOLDER VERSION COPYRIGHT: writes the Keyman keyboard source
-// of the key set 2004 or 2023 into FOLDER, as ID.kmn, made from the rules
-// the symbol pane types with; the icon and layouts it names are beside it.
+// mkkeyman FOLDER VERSION COPYRIGHT: writes into FOLDER the source of the
+// Keyman keyboard of each key set (ID.kmn) with its touch layout, and the
+// package's help page (welcome.htm), made from the rules the symbol pane types with; the icons
+// the keyboards name are made beside them.
 
 #include "keymankeyboard.h"
 
@@ -14,24 +15,36 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+bool write(const QString &name, const QString &text)
+{
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0 && file.flush())
+        return true;
+    std::fprintf(stderr, "mkkeyman: cannot write %s\n", qPrintable(name));
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    const std::optional<Keyboard::KeySet> set =
-        argc == 5 ? Keyboard::keySetNamed(QString::fromLocal8Bit(argv[1])) : std::nullopt;
-    if (!set) {
-        std::fprintf(stderr, "Usage: mkkeyman 2004|2023 FOLDER VERSION COPYRIGHT\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "Usage: mkkeyman FOLDER VERSION COPYRIGHT\n");
         return 2;
     }
-    const QString id = Keyboard::keymanId(*set);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
     Keyboard::KeymanFiles files;
-    files.version = QString::fromLocal8Bit(argv[3]);
-    files.copyright = QString::fromLocal8Bit(argv[4]);
-    files.icon = id + u".ico"_s;
-    const QString kmn = Keyboard::keymanSource(*set, files);
-    QFile file(QDir(QString::fromLocal8Bit(argv[2])).filePath(id + u".kmn"_s));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(kmn.toUtf8()) < 0 || !file.flush()) {
-        std::fprintf(stderr, "mkkeyman: cannot write %s\n", qPrintable(file.fileName()));
-        return 1;
+    files.version = QString::fromLocal8Bit(argv[2]);
+    files.copyright = QString::fromLocal8Bit(argv[3]);
+    for (const Keyboard::KeySet set : Keyboard::KeySets) {
+        const QString id = Keyboard::keymanId(set);
+        files.icon = id + u".ico"_s;
+        files.touch = id + u".keyman-touch-layout"_s;
+        if (!write(folder.filePath(id + u".kmn"_s), Keyboard::keymanSource(set, files))
+            || !write(folder.filePath(files.touch), Keyboard::keymanTouchLayout(set)))
+            return 1;
     }
-    return 0;
+    return write(folder.filePath(u"welcome.htm"_s), Keyboard::keymanHelp(files.version)) ? 0 : 1;
 }

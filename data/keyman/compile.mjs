@@ -3,46 +3,25 @@
 
 // node compile.mjs KMN FOLDER: compiles a Keyman keyboard's source with
 // Keyman's own compiler into FOLDER/ID.kmx, for Keyman on desktops, and
-// FOLDER/ID.js, for its phone and web engines. Any warning or hint fails,
-// as an error does: a keyboard written from the rules should draw none, and
-// a hint there is a rule that another hides.
+// FOLDER/ID.js, for its phone and web engines.
 import { KmnCompiler } from "@keymanapp/kmc-kmn";
-import { CompilerError, CompilerErrorSeverity } from "@keymanapp/common-types";
 import fs from "node:fs";
 import path from "node:path";
+import { compilerHost, compilerOptions } from "./callbacks.mjs";
 
 const [kmn, folder] = process.argv.slice(2);
 if (!kmn || !folder) {
   console.error("Usage: node compile.mjs KMN FOLDER");
   process.exit(2);
 }
-
-let failed = false;
-const callbacks = {
-  loadFile: (name) => (fs.existsSync(name) ? new Uint8Array(fs.readFileSync(name)) : null),
-  fileSize: (name) => (fs.existsSync(name) ? fs.statSync(name).size : -1),
-  get path() { return path; },
-  get fs() { return fs; },
-  resolveFilename: (base, name) => (path.isAbsolute(name) ? name : path.resolve(path.dirname(base), name)),
-  reportMessage: (event) => {
-    const severity = CompilerError.severity(event.code);
-    if (severity >= CompilerErrorSeverity.Hint) {
-      failed = true;
-      const line = event.line ? `:${event.line}` : "";
-      console.error(`${event.filename ?? kmn}${line}: ${CompilerError.formatSeverity(event.code)}: ${event.message}`);
-    }
-  },
-  debug: (message) => console.error(message),
-};
-
+const host = compilerHost(kmn);
 const compiler = new KmnCompiler();
-if (!(await compiler.init(callbacks, { compilerWarningsAsErrors: true, saveDebug: false, shouldAddCompilerVersion: false }))) {
+if (!(await compiler.init(host.callbacks, compilerOptions))) {
   console.error("compile.mjs: Keyman's compiler does not start");
   process.exit(1);
 }
-const out = path.join(folder, path.basename(kmn, ".kmn") + ".kmx");
-const result = await compiler.run(kmn, out);
-if (!result || failed) {
+const result = await compiler.run(kmn, path.join(folder, path.basename(kmn, ".kmn") + ".kmx"));
+if (!result || host.failed) {
   console.error(`compile.mjs: ${kmn} does not compile`);
   process.exit(1);
 }
