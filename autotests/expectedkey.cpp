@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -50,7 +52,21 @@ QList<ExpectedKey> read(const char *path)
 
 const QList<ExpectedKey> &ExpectedKey::all(Keyboard::KeySet set)
 {
-    static const QList<ExpectedKey> keys2004 = read(MORVADEL_KEYS_FILE);
-    static const QList<ExpectedKey> keysNew = read(MORVADEL_NEW_ITHKUIL_KEYS_FILE);
-    return set == Keyboard::KeySet::NewIthkuil2023 ? keysNew : keys2004;
+    // Each set's oracle, by the name users choose it by; a set without one
+    // stops the tests rather than pass them with no keys.
+    struct Oracle {
+        QStringView set;
+        const char *path;
+    };
+    static constexpr Oracle Oracles[] = {{u"2004", MORVADEL_KEYS_FILE}, {u"2023", MORVADEL_NEW_ITHKUIL_KEYS_FILE}};
+    static std::array<std::optional<QList<ExpectedKey>>, std::size(Keyboard::KeySets)> keys;
+    std::optional<QList<ExpectedKey>> &known = keys[static_cast<std::size_t>(set)];
+    if (!known) {
+        const auto oracle = std::find_if(std::begin(Oracles), std::end(Oracles),
+                                         [set](const Oracle &o) { return o.set == Keyboard::keySetName(set); });
+        if (oracle == std::end(Oracles))
+            qFatal("No oracle of the keys %s", qPrintable(Keyboard::keySetName(set).toString()));
+        known = read(oracle->path);
+    }
+    return *known;
 }

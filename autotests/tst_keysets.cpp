@@ -10,6 +10,7 @@
 #include "expectedkey.h"
 #include "keygrid.h"
 #include "keysetrows.h"
+#include "keysettitle.h"
 #include "marks.h"
 #include "shownwindow.h"
 #include "tablekey.h"
@@ -64,7 +65,7 @@ void withMenu(QAbstractScrollArea *pane, const std::function<void(QMenu &)> &use
 QAction *menuChoice(QMenu &menu, KeySet set)
 {
     for (QAction *action : menu.actions()) {
-        if (action->text() == KeyboardWindow::keySetTitle(set))
+        if (action->text() == keySetTitle(set))
             return action;
     }
     return nullptr;

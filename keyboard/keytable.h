@@ -8,8 +8,6 @@
 
 namespace Keyboard {
 
-inline constexpr int KeyCount = 110;
-
 // Every key of the keyboard, in key-number order. The codes are fixed text,
 // not computed from the captions: they are what users have been pasting into
 // their pages, and a few of them are deliberately not the shortest spelling
@@ -131,17 +129,6 @@ inline constexpr std::array<Key, KeyCount> KeyTable {{
 }};
 // clang-format on
 
-// The tables are laid out by hand; let the compiler check what the grid and
-// the window rely on: each key in its place, shown when it has a caption.
-constexpr bool isLaidOut(const std::array<Key, KeyCount> &table)
-{
-    for (int i = 0; i < KeyCount; ++i) {
-        const Key &k = table[static_cast<std::size_t>(i)];
-        if (k.number != i + 1 || k.column != i / 5 || k.row != i % 5 || k.visible == k.caption.empty())
-            return false;
-    }
-    return true;
-}
 // The keys shown are 1 to 104; the hidden ones have a code all the same.
 static_assert(isLaidOut(KeyTable) && [] {
     for (const Key &k : KeyTable) {
