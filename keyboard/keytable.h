@@ -146,9 +146,4 @@ inline constexpr int VisibleKeyCount = [] {
     return count;
 }();
 
-// The face the whole symbol text is set in after every key press. Systems
-// without it substitute a font of their own; the name itself travels with
-// the copied text.
-inline constexpr QStringView SymbolFace = u"Lucida Sans Unicode";
-
 } // namespace Keyboard
