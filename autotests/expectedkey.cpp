@@ -28,21 +28,19 @@ QList<ExpectedKey> read(const char *path)
         if (std::exchange(header, false))
             continue;
         const QStringList f = line.split(u'\t');
-        if (f.size() != 8) {
+        if (f.size() != 6) {
             qWarning("Malformed line in the key file: %s", qPrintable(line));
             continue;
         }
         ExpectedKey key;
         key.number = f[0].toInt();
-        key.column = f[1].toInt();
-        key.row = f[2].toInt();
-        key.place = QPoint(f[3].toInt(), f[4].toInt());
-        key.visible = f[5] == u"yes";
-        if (f[6] != u"-") {
-            for (const QString &cp : f[6].split(u' '))
+        key.place = QPoint(f[1].toInt(), f[2].toInt());
+        key.visible = f[3] == u"yes";
+        if (f[4] != u"-") {
+            for (const QString &cp : f[4].split(u' '))
                 key.caption += QString::fromUcs4(std::array{char32_t(cp.mid(2).toUInt(nullptr, 16))}.data(), 1);
         }
-        key.code = f[7];
+        key.code = f[5];
         keys.append(key);
     }
     return keys;
