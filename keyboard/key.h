@@ -35,4 +35,13 @@ constexpr bool isLaidOut(const std::array<Key, KeyCount> &table)
     return true;
 }
 
+// How many of the table's keys show.
+constexpr int visibleKeyCount(const std::array<Key, KeyCount> &table)
+{
+    int count = 0;
+    for (const Key &key : table)
+        count += key.visible ? 1 : 0;
+    return count;
+}
+
 } // namespace Keyboard

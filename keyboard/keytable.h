@@ -129,21 +129,15 @@ inline constexpr std::array<Key, KeyCount> KeyTable {{
 }};
 // clang-format on
 
-// The keys shown are 1 to 104; the hidden ones have a code all the same.
-static_assert(isLaidOut(KeyTable) && [] {
+// The keys shown are the first 104; the hidden ones have a code all the
+// same.
+inline constexpr int VisibleKeyCount = 104;
+static_assert(isLaidOut(KeyTable) && visibleKeyCount(KeyTable) == VisibleKeyCount && [] {
     for (const Key &k : KeyTable) {
-        if (k.visible != (k.number <= 104) || k.code.empty())
+        if (k.visible != (k.number <= VisibleKeyCount) || k.code.empty())
             return false;
     }
     return true;
 }());
-
-// How many keys show: every key but the hidden ones at the end.
-inline constexpr int VisibleKeyCount = [] {
-    int count = 0;
-    for (const Key &key : KeyTable)
-        count += key.visible ? 1 : 0;
-    return count;
-}();
 
 } // namespace Keyboard
