@@ -3,13 +3,12 @@
 # cmake -DPACKAGE=<.kmp> -DWORK=<scratch dir> -DVERSION=<version> -P checkkeymanpackage.cmake
 # Unpacks the Keyman package as Keyman does and checks that it holds both
 # keyboards, for desktops and for phones, with their names, ids, version
-# and font, the font itself, the icons and the help page.
+# and font, the font itself, the icon and the help page.
 file(REMOVE_RECURSE "${WORK}")
 file(ARCHIVE_EXTRACT INPUT "${PACKAGE}" DESTINATION "${WORK}")
 
-foreach(file morvadel_ithkuil.kmx morvadel_ithkuil.js morvadel_ithkuil.ico
-        morvadel_new_ithkuil.kmx morvadel_new_ithkuil.js morvadel_new_ithkuil.ico
-        Andika-Regular.ttf Andika-OFL.txt welcome.htm kmp.json)
+foreach(file morvadel_ithkuil.kmx morvadel_ithkuil.js morvadel_new_ithkuil.kmx morvadel_new_ithkuil.js
+        morvadel.ico Andika-Regular.ttf Andika-OFL.txt welcome.htm kmp.json)
     if(NOT EXISTS "${WORK}/${file}")
         message(FATAL_ERROR "The package lacks ${file}")
     endif()

@@ -43,6 +43,21 @@ QString keymanSource(KeySet set, const KeymanFiles &files);
 // T_K<number>, which keymanSource() gives its letter.
 QString keymanTouchLayout(KeySet set);
 
+// What the package holds beside the keyboards, and says of itself.
+struct KeymanPackage {
+    QString version;
+    QString copyright;
+    QString authors;
+    QString icon;        // the keyboards' icon, a file beside them
+    QString font;        // the font Keyman shows the letters in
+    QString fontLicence; // a text file
+};
+
+// The source of the Keyman package (.kps) that holds every set's keyboard,
+// for desktops (ID.kmx) and for phones (ID.js), with the files of
+// `package` and the help page (welcome.htm).
+QString keymanPackageSource(const KeymanPackage &package);
+
 // The page Keyman shows when the package is installed and from its help:
 // how to type, the marks, and for each set every key with its keystrokes,
 // as HTML.

@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The morvadel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// mkkeyman FOLDER VERSION COPYRIGHT: writes into FOLDER the source of the
-// Keyman keyboard of each key set (ID.kmn) with its touch layout, and the
-// package's help page (welcome.htm), made from the rules the symbol pane types with; the icons
-// the keyboards name are made beside them.
+// mkkeyman DIR VERSION COPYRIGHT AUTHORS: writes into DIR the source of
+// every key set's Keyman keyboard (ID.kmn) with its touch layout, the
+// package's help page (welcome.htm) and the package's source
+// (morvadel_ithkuil.kps), made from the rules the symbol pane types with.
+// The keyboards name the icon morvadel.ico, and the package the font
+// Andika-Regular.ttf and its licence Andika-OFL.txt, which the build puts
+// beside them; it compiles every .kmn of DIR and packs the .kps, so that it
+// never names a set itself.
 
 #include "keymankeyboard.h"
 
@@ -30,21 +34,26 @@ bool write(const QString &name, const QString &text)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "Usage: mkkeyman FOLDER VERSION COPYRIGHT\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "Usage: mkkeyman DIR VERSION COPYRIGHT AUTHORS\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
     Keyboard::KeymanFiles files;
     files.version = QString::fromLocal8Bit(argv[2]);
     files.copyright = QString::fromLocal8Bit(argv[3]);
+    files.icon = u"morvadel.ico"_s;
     for (const Keyboard::KeySet set : Keyboard::KeySets) {
         const QString id = Keyboard::keymanId(set);
-        files.icon = id + u".ico"_s;
         files.touch = id + u".keyman-touch-layout"_s;
-        if (!write(folder.filePath(id + u".kmn"_s), Keyboard::keymanSource(set, files))
-            || !write(folder.filePath(files.touch), Keyboard::keymanTouchLayout(set)))
+        if (!write(dir.filePath(id + u".kmn"_s), Keyboard::keymanSource(set, files))
+            || !write(dir.filePath(files.touch), Keyboard::keymanTouchLayout(set)))
             return 1;
     }
-    return write(folder.filePath(u"welcome.htm"_s), Keyboard::keymanHelp(files.version)) ? 0 : 1;
+    const Keyboard::KeymanPackage package{files.version, files.copyright, QString::fromLocal8Bit(argv[4]),
+                                          files.icon, u"Andika-Regular.ttf"_s, u"Andika-OFL.txt"_s};
+    return write(dir.filePath(u"welcome.htm"_s), Keyboard::keymanHelp(files.version))
+                   && write(dir.filePath(u"morvadel_ithkuil.kps"_s), Keyboard::keymanPackageSource(package))
+               ? 0
+               : 1;
 }
