@@ -30,11 +30,6 @@ Q_DECLARE_METATYPE(Keyboard::KeySet)
 
 namespace {
 
-const char *setName(KeySet set)
-{
-    return set == KeySet::NewIthkuil2023 ? "2023" : "2004";
-}
-
 // The key of a US keyboard that types the character, and whether with
 // Shift; no key for a character it does not have.
 struct Keystroke {
@@ -182,7 +177,8 @@ void TestKeyman::everyKey_data()
                 continue;
             const QString s = keySequence(set, tableKey(k.number, set));
             QVERIFY(!s.isEmpty());
-            const char *n = setName(set);
+            const QByteArray name = keySetName(set).toLatin1();
+            const char *n = name.constData();
             // The glottal stop comes after a letter.
             if (k.caption != u"\u2019"_s) {
                 QTest::addRow("%s key %d", n, k.number) << set << s << k.caption;
@@ -211,10 +207,10 @@ void TestKeyman::typing_data()
     QTest::addColumn<QString>("expected");
     for (const KeySet set : KeySets) {
         for (const TypingCase &c : TypingCases)
-            QTest::addRow("%s: %s", setName(set), c.name) << set << c.keys << c.in(set);
+            QTest::addRow("%s: %s", qPrintable(keySetName(set).toString()), c.name) << set << c.keys << c.in(set);
     }
     for (const SampleSentence &s : SampleSentences)
-        QTest::addRow("%s: %s", setName(s.set), qPrintable(s.text)) << s.set << s.keys << s.text;
+        QTest::addRow("%s: %s", qPrintable(keySetName(s.set).toString()), qPrintable(s.text)) << s.set << s.keys << s.text;
 }
 
 void TestKeyman::typing()
@@ -229,7 +225,7 @@ void TestKeyman::everyKeyAfterEveryLetter_data()
 {
     QTest::addColumn<KeySet>("set");
     for (const KeySet set : KeySets)
-        QTest::newRow(setName(set)) << set;
+        QTest::newRow(qPrintable(keySetName(set).toString())) << set;
 }
 
 // Each key after each key that is a letter, typed with the escapes the
