@@ -81,6 +81,8 @@ private slots:
     void typing();
     void everyKeyAfterEveryLetter_data();
     void everyKeyAfterEveryLetter();
+    void backSpace_data();
+    void backSpace();
 
 private:
     // What an editor holds after typing `keys` through the set's keyboard:
@@ -255,6 +257,38 @@ void TestKeyman::everyKeyAfterEveryLetter()
         }
     }
     QVERIFY2(pairs > letters * keys * 9 / 10, qPrintable(u"%1 pairs"_s.arg(pairs)));
+}
+
+// Keyman composes nothing: BackSpace deletes the character before the
+// caret, as it does in any text, whatever typed it. Where the last key
+// added a character of its own (ʼ, ’, a combining acute) that is what the
+// m17n methods' BackSpace takes back too; a letter that a mark made one
+// character goes whole.
+void TestKeyman::backSpace_data()
+{
+    QTest::addColumn<KeySet>("set");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    const KeySet old = KeySet::Ithkuil2004, now = KeySet::NewIthkuil2023;
+    QTest::newRow("c' BackSpace") << old << u"c'\b"_s << u"c"_s;
+    QTest::newRow("c' BackSpace '") << old << u"c'\b'"_s << u"c\u02BC"_s;
+    QTest::newRow("c<' BackSpace") << old << u"c<'\b"_s << u"c\u0327"_s;
+    QTest::newRow("r</ BackSpace") << old << u"r</\b"_s << u"\u0157"_s;
+    QTest::newRow("c< BackSpace, ç whole") << old << u"la c<\b"_s << u"la "_s;
+    QTest::newRow("a// BackSpace") << old << u"a//\b"_s << u"a"_s;
+    QTest::newRow("l, BackSpace") << old << u"l,\b"_s << u"l"_s;
+    QTest::newRow("c' space BackSpace") << old << u"c' \b"_s << u"c\u02BC"_s;
+    QTest::newRow("BackSpace alone") << old << u"la\b\b\b"_s << QString();
+    QTest::newRow("New: t' BackSpace") << now << u"t'\b"_s << u"t"_s;
+    QTest::newRow("New: a=/ BackSpace, â whole") << now << u"la a=/\b"_s << u"la "_s;
+}
+
+void TestKeyman::backSpace()
+{
+    QFETCH(KeySet, set);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    COMPARE_TEXT(type(set, keys), expected);
 }
 
 QTEST_GUILESS_MAIN(TestKeyman)
