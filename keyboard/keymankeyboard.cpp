@@ -129,6 +129,58 @@ QString keymanSource(KeySet set, const KeymanFiles &files)
     return kmn;
 }
 
+namespace {
+
+// Where a US keyboard has the characters the rules take, as Keyman names
+// its keys, and whether with Shift.
+struct UsKey {
+    char16_t typed;
+    QStringView key;
+    bool shift;
+};
+// clang-format off
+constexpr UsKey UsKeys[] {
+    {u'<', u"K_COMMA", true}, {u'>', u"K_PERIOD", true}, {u'^', u"K_6", true}, {u'=', u"K_EQUAL", false},
+    {u'$', u"K_4", true}, {u'~', u"K_BKQUOTE", true}, {u'/', u"K_SLASH", false}, {u'\\', u"K_BKSLASH", false},
+    {u'\'', u"K_QUOTE", false}, {u',', u"K_COMMA", false}, {u'.', u"K_PERIOD", false}, {u':', u"K_COLON", true},
+    {u'-', u"K_HYPHEN", false},
+};
+// clang-format on
+
+} // namespace
+
+QString keymanOnScreenKeyboard(KeySet set)
+{
+    // What a key does after a letter, as a cap shows it: the combining
+    // mark on a dotted circle.
+    constexpr QChar circle(u'\u25CC');
+    QMap<QChar, QString> caps;
+    for (const Mark &m : Marks)
+        caps[QChar(m.ascii)] = QString(circle) + QChar(m.combining[0] ? m.combining[0] : u'\u0338');
+    for (const CommunityMark &m : CommunityMarks)
+        caps[QChar(m.ascii)] = QChar(m.ascii) + caps.value(QChar(m.same));
+    caps[QChar(ApostropheKey)] = typeWithMarks(set, u"k'").sliced(1);
+    if (typeWithMarks(set, MacronKeys) != MacronKeys)
+        caps[MacronKeys.front()] = MacronKeys.front() + typeWithMarks(set, MacronKeys);
+    QString plain, shifted;
+    for (char16_t c = u'a'; c <= u'z'; ++c) {
+        const QString key = u"K_"_s + QChar(c).toUpper();
+        plain += u"      <key vkey=\"%1\">%2</key>\n"_s.arg(key, QChar(c));
+        shifted += u"      <key vkey=\"%1\">%2</key>\n"_s.arg(key, QChar(c).toUpper());
+    }
+    for (const UsKey &k : UsKeys) {
+        const QString cap = caps.value(QChar(k.typed));
+        if (!cap.isEmpty())
+            (k.shift ? shifted : plain) += u"      <key vkey=\"%1\">%2</key>\n"_s.arg(k.key, cap.toHtmlEscaped());
+    }
+    return u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<visualkeyboard>\n"
+           "  <header>\n    <version>10.0</version>\n    <kbdname>%1</kbdname>\n"
+           "  </header>\n"
+           "  <encoding name=\"unicode\" fontname=\"Andika\" fontsize=\"-12\">\n"
+           "    <layer shift=\"\">\n%2    </layer>\n    <layer shift=\"S\">\n%3    </layer>\n"
+           "  </encoding>\n</visualkeyboard>\n"_s.arg(keymanId(set), plain, shifted);
+}
+
 QString keymanTouchLayout(KeySet set)
 {
     auto touchKey = [](const Key &k) {
@@ -224,6 +276,7 @@ QString keymanPackageSource(const KeymanPackage &package)
         const QString id = keymanId(set), name = keymanName(set);
         files += file(id + u".kmx"_s, u"Keyboard "_s + name);
         files += file(id + u".js"_s, u"Keyboard "_s + name + u" for phones and the web"_s);
+        files += file(id + u".kvk"_s, u"On-screen keyboard "_s + name);
         keyboards += u"    <Keyboard>\n      <Name>%1</Name>\n      <ID>%2</ID>\n      <Version>%3</Version>\n"
                      "      <OSKFont>%4</OSKFont>\n      <DisplayFont>%4</DisplayFont>\n"
                      "      <Languages><Language ID=\"art-x-ithkuil\">Ithkuil</Language></Languages>\n"

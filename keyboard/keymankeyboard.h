@@ -35,6 +35,11 @@ struct KeymanFiles {
 // keyboards take them.
 QString keymanSource(KeySet set, const KeymanFiles &files);
 
+// The on-screen keyboard Keyman shows on desktops (.kvks), on a US
+// keyboard's keys: the letters, and on each key that the rules take after
+// a letter the mark it puts (◌̧ on the key of <), in Andika.
+QString keymanOnScreenKeyboard(KeySet set);
+
 // The layout Keyman's phone and tablet apps show for the set, as JSON
 // (.keyman-touch-layout): the columns of the on-screen keys, each as one
 // key, its first, with the column's other keys on a long press, and each
@@ -54,7 +59,8 @@ struct KeymanPackage {
 };
 
 // The source of the Keyman package (.kps) that holds every set's keyboard,
-// for desktops (ID.kmx) and for phones (ID.js), with the files of
+// for desktops (ID.kmx, with its on-screen keyboard ID.kvk) and for phones
+// (ID.js), with the files of
 // `package` and the help page (welcome.htm).
 QString keymanPackageSource(const KeymanPackage &package);
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // mkkeyman DIR VERSION COPYRIGHT AUTHORS: writes into DIR the source of
-// every key set's Keyman keyboard (ID.kmn) with its touch layout, the
+// every key set's Keyman keyboard (ID.kmn) with its touch layout and its
+// on-screen keyboard, the
 // package's help page (welcome.htm) and the package's source
 // (morvadel_ithkuil.kps), made from the rules the symbol pane types with.
 // The keyboards name the icon morvadel.ico, and the package the font
@@ -46,8 +47,10 @@ int main(int argc, char *argv[])
     for (const Keyboard::KeySet set : Keyboard::KeySets) {
         const QString id = Keyboard::keymanId(set);
         files.touch = id + u".keyman-touch-layout"_s;
+        files.onScreen = id + u".kvks"_s;
         if (!write(dir.filePath(id + u".kmn"_s), Keyboard::keymanSource(set, files))
-            || !write(dir.filePath(files.touch), Keyboard::keymanTouchLayout(set)))
+            || !write(dir.filePath(files.touch), Keyboard::keymanTouchLayout(set))
+            || !write(dir.filePath(files.onScreen), Keyboard::keymanOnScreenKeyboard(set)))
             return 1;
     }
     const Keyboard::KeymanPackage package{files.version, files.copyright, QString::fromLocal8Bit(argv[4]),

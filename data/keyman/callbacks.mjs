@@ -13,7 +13,9 @@ export function compilerHost(source) {
   const host = {
     failed: false,
     callbacks: {
-      loadFile: (name) => (fs.existsSync(name) ? new Uint8Array(fs.readFileSync(name)) : null),
+      // A Buffer, as Keyman's own command line gives: its readers of XML
+      // take it for text.
+      loadFile: (name) => (fs.existsSync(name) ? fs.readFileSync(name) : null),
       fileSize: (name) => (fs.existsSync(name) ? fs.statSync(name).size : -1),
       get path() { return path; },
       get fs() { return fs; },
