@@ -37,7 +37,7 @@ foreach(path ./usr/bin/morvadel ./usr/share/applications/${APP_ID}.desktop
         ./usr/share/metainfo/${APP_ID}.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
         ./usr/share/icons/hicolor/32x32/apps/${APP_ID}.png ./usr/share/m17n/art-ithkuil.mim
         ./usr/share/m17n/art-ithkuil-2023.mim ./usr/share/m17n/icons/art-ithkuil.png
-        ./usr/share/m17n/icons/art-ithkuil-2023.png ${keyman})
+        ./usr/share/m17n/icons/art-ithkuil-2023.png ./usr/share/doc/morvadel/README.md ${keyman})
     string(FIND "${contents}" " ${path}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "The package lacks ${path}")

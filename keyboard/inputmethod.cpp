@@ -71,9 +71,11 @@ QString lettersWith(KeySet set, char16_t modifier)
     return letters.join(u' ');
 }
 
+// As the keys' strip names the set, year and all: the frameworks list both
+// methods side by side.
 QString title(KeySet set)
 {
-    return describe(set).inputMethod.title.toString();
+    return QString::fromLatin1(describe(set).title);
 }
 
 // A few lines from the tables, for the frameworks' About box; the keys
@@ -97,8 +99,11 @@ QString description(KeySet set)
     const QString aspirated = lettersWith(set, Aspirated);
     if (!aspirated.isEmpty())
         d += u"; %1 after %2 is the aspirated %3"_s.arg(QChar(AspiratedKey), aspirated, QChar(Aspirated));
+    // IBus shows no author of an m17n method but what its description says.
     d += u".\nA mark typed twice comes out as typed (%1). BackSpace takes back the last key of a letter being "
-         "composed.\nEvery key and how to type it: man morvadel, or morvadel's README."_s.arg(example(u"t<<"));
+         "composed.\nEvery key and how to type it: man morvadel, or /usr/share/doc/morvadel/README.md.\n"
+         "Made by the morvadel developers with morvadel, the on-screen keyboard for Ithkuil."_s.arg(
+             example(u"t<<"));
     return d;
 }
 

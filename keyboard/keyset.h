@@ -30,7 +30,7 @@ inline constexpr KeySetDescription KeySetDescriptions[] {
         KeyTable,
         false,
         15,
-        {u"ithkuil", u"Ithkuil", u"48.png", u"morvadel_ithkuil"},
+        {u"ithkuil", u"48.png", u"morvadel_ithkuil"},
     },
     {
         KeySet::NewIthkuil2023, u"2023", 2023,
@@ -39,7 +39,7 @@ inline constexpr KeySetDescription KeySetDescriptions[] {
         NewIthkuilKeyTable,
         true,
         15,
-        {u"ithkuil-2023", u"New Ithkuil", u"new-ithkuil-48.png", u"morvadel_new_ithkuil"},
+        {u"ithkuil-2023", u"new-ithkuil-48.png", u"morvadel_new_ithkuil"},
     },
 };
 // clang-format on
