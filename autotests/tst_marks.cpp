@@ -9,6 +9,7 @@
 #include "comparetext.h"
 #include "documentedmarks.h"
 #include "expectedkey.h"
+#include "keysetrows.h"
 #include "keystrokes.h"
 #include "marks.h"
 #include "tablekey.h"
@@ -20,17 +21,11 @@
 using namespace Keyboard;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Keyboard::KeySet)
 Q_DECLARE_METATYPE(Keyboard::MarkEditKind)
 
 namespace {
 
 const QString GlottalStopText = u"\u2019"_s;
-
-const char *setName(KeySet set)
-{
-    return set == KeySet::NewIthkuil2023 ? "2023" : "2004";
-}
 
 bool isLetterUnitStart(QChar c)
 {

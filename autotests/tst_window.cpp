@@ -12,6 +12,7 @@
 #include "keytable.h"
 #include "symbolface.h"
 #include "shownwindow.h"
+#include "widgethelpers.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -208,10 +209,7 @@ private:
         Q_ASSERT(w);
         return w;
     }
-    QAbstractButton *key(int number) const
-    {
-        return m_window->findChild<QAbstractButton *>(KeyButton::objectNameFor(number));
-    }
+    QAbstractButton *key(int number) const { return keyNumbered(*m_window, number); }
     QTextEdit *symbols() const { return child<QTextEdit>("symbolEdit"); }
     QPlainTextEdit *codes() const { return child<QPlainTextEdit>("codeEdit"); }
     QWidget *bar() const { return child<QWidget>("splitter"); }
