@@ -34,9 +34,10 @@ using Keyboard::KeySet;
 
 namespace {
 
+// Another set than `set`: the next one the strip offers.
 KeySet other(KeySet set)
 {
-    return set == KeySet::Ithkuil2004 ? KeySet::NewIthkuil2023 : KeySet::Ithkuil2004;
+    return Keyboard::KeySets[(static_cast<std::size_t>(set) + 1) % Keyboard::KeySets.size()];
 }
 
 // The choice in the strip, and in a pane's menu.
