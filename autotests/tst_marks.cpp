@@ -459,9 +459,7 @@ void TestMarks::pressesPerLetter()
 
 void TestMarks::readmeHasEveryKey_data()
 {
-    QTest::addColumn<KeySet>("set");
-    for (const KeySet set : KeySets)
-        QTest::newRow(setName(set)) << set;
+    addKeySetRows();
 }
 
 // The README's tables are the program's, key for key.
