@@ -298,7 +298,14 @@ void TestMarks::untypablePairs_data()
         }
         // With the 2004 keys, 11 ejectives before the glottal stop and 8
         // aspirated consonants before h and ḩ; New Ithkuil has neither.
-        QCOMPARE(pairs, set == KeySet::Ithkuil2004 ? 11 + 8 * 2 : 0);
+        switch (set) {
+        case KeySet::Ithkuil2004:
+            QCOMPARE(pairs, 11 + 8 * 2);
+            break;
+        case KeySet::NewIthkuil2023:
+            QCOMPARE(pairs, 0);
+            break;
+        }
     }
 }
 
