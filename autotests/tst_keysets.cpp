@@ -9,6 +9,7 @@
 #include "characternames.h"
 #include "expectedkey.h"
 #include "keygrid.h"
+#include "keysetchooser.h"
 #include "keysetrows.h"
 #include "marks.h"
 #include "shownwindow.h"
@@ -64,7 +65,7 @@ void withMenu(QAbstractScrollArea *pane, const std::function<void(QMenu &)> &use
 QAction *menuChoice(QMenu &menu, KeySet set)
 {
     for (QAction *action : menu.actions()) {
-        if (action->text() == KeyboardWindow::keySetTitle(set))
+        if (action->text() == KeySetChooser::title(set))
             return action;
     }
     return nullptr;

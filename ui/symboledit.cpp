@@ -83,6 +83,22 @@ void SymbolEdit::typeCaption(QStringView caption)
     insertAsOneStep(*this, textCursor(), caption.toString());
 }
 
+void SymbolEdit::replaceLetters(int position, int removed, const QString &letters)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
+    insertAsOneStep(*this, cursor, letters, letterFormat(position));
+}
+
+QTextCharFormat SymbolEdit::letterFormat(int position) const
+{
+    QTextCursor letter(document());
+    letter.setPosition(position);
+    letter.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    return letter.charFormat();
+}
+
 void SymbolEdit::newLine(bool paragraph)
 {
     // Typed as Qt types it, but for two things. In an empty paragraph Qt's

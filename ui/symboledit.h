@@ -25,6 +25,13 @@ public:
     // selection, or goes in at the caret, as typing does, in the caret's
     // format; the caret ends after the caption, in view.
     void typeCaption(QStringView caption);
+    // A command's change of letters, as one undo step: `removed`
+    // characters from `position` become `letters`, in the format of the
+    // first of them; the caret ends after them.
+    void replaceLetters(int position, int removed, const QString &letters);
+    // The format of the character at `position`: what letters made of it
+    // keep (its face, size and colour).
+    QTextCharFormat letterFormat(int position) const;
 
     // Whether marks typed after letters convert them ("c^" to č); on
     // from the start.

@@ -96,6 +96,24 @@
     </message>
 </context>
 <context>
+    <name>KeySetChooser</name>
+    <message>
+        <source>Type Marks After Letters</source>
+        <extracomment>The command that turns on and off typing marks after letters (&quot;c^&quot; gives č).</extracomment>
+        <translation>Знаки после букв</translation>
+    </message>
+    <message>
+        <source>New Ithkuil (2023)</source>
+        <extracomment>The keys of New Ithkuil&apos;s letters, as the grammar of 2023 writes them.</extracomment>
+        <translation>Новый ифкуиль (2023)</translation>
+    </message>
+    <message>
+        <source>Ithkuil (2004)</source>
+        <extracomment>The keys of Ithkuil&apos;s letters of 2004, the program&apos;s first.</extracomment>
+        <translation>Ифкуиль (2004)</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardWindow</name>
     <message>
         <source>Symbol pane</source>
@@ -122,21 +140,6 @@
     <message>
         <source>The HTML of this text is too long for the code pane: more than %L1 characters. Select part of the text and try again.</source>
         <translation>HTML-код этого текста слишком длинный для области кода: больше %L1 символов. Выделите часть текста и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Type Marks After Letters</source>
-        <extracomment>The command that turns on and off typing marks after letters (&quot;c^&quot; gives č).</extracomment>
-        <translation>Знаки после букв</translation>
-    </message>
-    <message>
-        <source>New Ithkuil (2023)</source>
-        <extracomment>The keys of New Ithkuil&apos;s letters, as the grammar of 2023 writes them.</extracomment>
-        <translation>Новый ифкуиль (2023)</translation>
-    </message>
-    <message>
-        <source>Ithkuil (2004)</source>
-        <extracomment>The keys of Ithkuil&apos;s letters of 2004, the program&apos;s first.</extracomment>
-        <translation>Ифкуиль (2004)</translation>
     </message>
 </context>
 <context>
