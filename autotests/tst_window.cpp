@@ -11,6 +11,7 @@
 #include "keypanel.h"
 #include "keysetrows.h"
 #include "keytable.h"
+#include "symbolface.h"
 #include "shownwindow.h"
 #include "splitter.h"
 #include "widgettest.h"

@@ -29,7 +29,7 @@ class KeyboardWindow : public QWidget
 
 public:
     // Shows `keys` for this window's life, or else the set last chosen in
-    // a window, the 2004 one at the first start.
+    // a window, Keyboard::DefaultKeySet at the first start.
     explicit KeyboardWindow(std::optional<Keyboard::KeySet> keys = std::nullopt, QWidget *parent = nullptr);
 
     // The window as it was drawn, in pixels: the symbol pane, the bar and

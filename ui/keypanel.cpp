@@ -21,7 +21,7 @@ KeyPanel::KeyPanel(Keyboard::KeySet set, QWidget *window)
     for (const Keyboard::Key &key : Keyboard::keyTable(set)) {
         auto *button = new KeyButton(key, set, this);
         m_keys[static_cast<std::size_t>(key.number - 1)] = button;
-        button->setGeometry(QRect(keyPosition(key), QSize(KeySize, KeySize)));
+        button->setGeometry(QRect(keyPosition(set, key), QSize(KeySize, KeySize)));
         button->setVisible(key.visible);
         connect(button, &KeyButton::triggered, this, &KeyPanel::keyPressed);
         connect(button, &KeyButton::moveRequested, this, &KeyPanel::moveAmongKeys);
@@ -43,9 +43,9 @@ QWidget *KeyPanel::chainTabOrder(QWidget *previous)
     return previous;
 }
 
-QPoint KeyPanel::keyPosition(const Keyboard::Key &key)
+QPoint KeyPanel::keyPosition(Keyboard::KeySet set, const Keyboard::Key &key)
 {
-    const int gap = key.column >= VowelColumn ? VowelGap : 0;
+    const int gap = key.column >= Keyboard::describe(set).firstVowelColumn ? VowelGap : 0;
     return {GridMargin + KeySize * key.column + gap, GridMargin + KeySize * key.row};
 }
 
@@ -70,6 +70,7 @@ void KeyPanel::setKeySet(Keyboard::KeySet set)
     for (KeyButton *button : m_keys) {
         const Keyboard::Key &key = keys[static_cast<std::size_t>(button->key().number - 1)];
         button->setKey(key, set);
+        button->move(keyPosition(set, key));
         button->setVisible(key.visible);
     }
 }

@@ -24,13 +24,12 @@ class KeyPanel : public QFrame
 
 public:
     // The grid as it was drawn: 30-pixel keys five to a column, a wider
-    // gap before the vowels so that the hand finds them, inside a margin
-    // and the panel's raised frame, with a pixel more below.
+    // gap before the set's vowels so that the hand finds them, inside a
+    // margin and the panel's raised frame, with a pixel more below.
     static constexpr int KeySize = 30;
     static constexpr int Rows = 5;
     static constexpr int Columns = Keyboard::KeyCount / Rows;
     static constexpr int GridMargin = 3;
-    static constexpr int VowelColumn = 15;
     static constexpr int VowelGap = 6;
     static constexpr QSize DesignedSize{2 * GridMargin + Columns * KeySize + VowelGap,
                                         2 * GridMargin + Rows * KeySize + 1};
@@ -48,8 +47,8 @@ public:
     // where its place still has a key, else it goes to the nearest key.
     void setKeySet(Keyboard::KeySet set);
 
-    // Where a key's button lies in the panel.
-    static QPoint keyPosition(const Keyboard::Key &key);
+    // Where the button of `set`'s key lies in the panel.
+    static QPoint keyPosition(Keyboard::KeySet set, const Keyboard::Key &key);
 
 signals:
     // A key was pressed: clicked with the mouse, or pressed with Space,

@@ -3,6 +3,7 @@
 #include "keysetchooser.h"
 
 #include "keypanel.h"
+#include "keysettitle.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,7 +24,7 @@ const QString KeySetSetting = u"keys"_s;
 
 Keyboard::KeySet rememberedKeySet()
 {
-    return Keyboard::keySetNamed(QSettings().value(KeySetSetting).toString()).value_or(Keyboard::KeySet::Ithkuil2004);
+    return Keyboard::keySetNamed(QSettings().value(KeySetSetting).toString()).value_or(Keyboard::DefaultKeySet);
 }
 
 } // namespace
@@ -54,7 +55,7 @@ KeySetChooser::KeySetChooser(std::optional<Keyboard::KeySet> keys, QWidget *wind
     row->setContentsMargins(KeyPanel::GridMargin, 0, KeyPanel::GridMargin, 0);
     row->setSpacing(2 * QFontMetrics(font()).averageCharWidth());
     for (const Keyboard::KeySet set : Keyboard::KeySets) {
-        auto *choice = new QRadioButton(title(set));
+        auto *choice = new QRadioButton(keySetTitle(set));
         choice->setObjectName(u"keys%1"_s.arg(Keyboard::keySetName(set)));
         m_keySetButtons->addButton(choice, int(set));
         row->addWidget(choice);
@@ -79,21 +80,11 @@ bool KeySetChooser::typesMarks() const
     return m_typeMarks->isChecked();
 }
 
-QString KeySetChooser::title(Keyboard::KeySet set)
-{
-    if (set == Keyboard::KeySet::NewIthkuil2023) {
-        //: The keys of New Ithkuil's letters, as the grammar of 2023 writes them.
-        return tr("New Ithkuil (2023)");
-    }
-    //: The keys of Ithkuil's letters of 2004, the program's first.
-    return tr("Ithkuil (2004)");
-}
-
 void KeySetChooser::addKeySetActions()
 {
     m_keySetActions->setExclusive(true);
     for (const Keyboard::KeySet set : Keyboard::KeySets) {
-        auto *choice = new QAction(title(set), m_keySetActions);
+        auto *choice = new QAction(keySetTitle(set), m_keySetActions);
         choice->setObjectName(u"keySet%1"_s.arg(Keyboard::keySetName(set)));
         choice->setCheckable(true);
         choice->setData(int(set));

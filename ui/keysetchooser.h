@@ -24,16 +24,13 @@ class KeySetChooser : public QWidget
     Q_OBJECT
 
 public:
-    // Shows `keys`, or else the set last chosen, the 2004 one at the first
-    // start. In the window from the start: Qt ignores a Tab order between
+    // Shows `keys`, or else the set last chosen, Keyboard::DefaultKeySet
+    // at the first start. In the window from the start: Qt ignores a Tab order between
     // widgets of different windows.
     KeySetChooser(std::optional<Keyboard::KeySet> keys, QWidget *window);
 
     Keyboard::KeySet keySet() const { return m_set; }
     bool typesMarks() const;
-
-    // What the keys and the menus call each set.
-    static QString title(Keyboard::KeySet set);
 
     // For the panes' menus: Ctrl+Shift+M, marks typed after letters on and
     // off; and the sets, after a separator.
