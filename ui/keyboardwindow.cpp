@@ -77,8 +77,8 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
     , m_symbolEdit(new SymbolEdit)
     , m_codeEdit(new CodeEdit)
     , m_splitter(new Splitter(m_symbolEdit, m_codeEdit))
-    , m_keyPanel(nullptr)
     , m_chooser(new KeySetChooser(keys, this))
+    , m_keyPanel(new KeyPanel(m_chooser->keySet(), this))
     , m_htmlOfLetters(new QAction(this))
     , m_history(new TypingHistory(*m_symbolEdit, *m_codeEdit, this))
 {
@@ -101,7 +101,6 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
     //: What a screen reader calls the pane that collects the keys' HTML.
     m_codeEdit->setAccessibleName(tr("Code pane"));
 
-    m_keyPanel = new KeyPanel(m_chooser->keySet(), this);
     m_chooser->setFixedHeight(stripHeight());
 
     // The panel, the strip, the code pane and the bar keep their heights;

@@ -87,8 +87,8 @@ private:
     SymbolEdit *m_symbolEdit;
     CodeEdit *m_codeEdit;
     Splitter *m_splitter;
-    KeyPanel *m_keyPanel;
     KeySetChooser *m_chooser;
+    KeyPanel *m_keyPanel;
     QAction *m_htmlOfLetters;
     TypingHistory *m_history;
 };

@@ -9,8 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-KeyPanel::KeyPanel(Keyboard::KeySet set, QWidget *window)
-    : QFrame(window)
+KeyPanel::KeyPanel(Keyboard::KeySet set, QWidget *parent)
+    : QFrame(parent)
     , m_set(set)
 {
     setObjectName(u"keyPanel"_s);

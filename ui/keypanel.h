@@ -35,9 +35,9 @@ public:
                                         2 * GridMargin + Rows * KeySize + 1};
     static_assert(Columns * Rows == Keyboard::KeyCount);
 
-    // Shows `set`'s keys. In the window from the start: Qt ignores a Tab
-    // order between widgets of different windows.
-    KeyPanel(Keyboard::KeySet set, QWidget *window);
+    // Shows `set`'s keys. `parent` is the window, from the start: Qt
+    // ignores a Tab order between widgets of different windows.
+    KeyPanel(Keyboard::KeySet set, QWidget *parent);
 
     // Tab goes from `previous` through the keys shown, in key order; the
     // last key, which Tab leaves for whatever comes next.

@@ -29,8 +29,8 @@ Keyboard::KeySet rememberedKeySet()
 
 } // namespace
 
-KeySetChooser::KeySetChooser(std::optional<Keyboard::KeySet> keys, QWidget *window)
-    : QWidget(window)
+KeySetChooser::KeySetChooser(std::optional<Keyboard::KeySet> keys, QWidget *parent)
+    : QWidget(parent)
     , m_set(keys.value_or(rememberedKeySet()))
     , m_typeMarks(new QAction(this))
     , m_separator(new QAction(this))

@@ -25,9 +25,9 @@ class KeySetChooser : public QWidget
 
 public:
     // Shows `keys`, or else the set last chosen, Keyboard::DefaultKeySet
-    // at the first start. In the window from the start: Qt ignores a Tab order between
-    // widgets of different windows.
-    KeySetChooser(std::optional<Keyboard::KeySet> keys, QWidget *window);
+    // at the first start. `parent` is the window, from the start: Qt
+    // ignores a Tab order between widgets of different windows.
+    KeySetChooser(std::optional<Keyboard::KeySet> keys, QWidget *parent);
 
     Keyboard::KeySet keySet() const { return m_set; }
     bool typesMarks() const;
