@@ -150,4 +150,123 @@
         <translation>Форматированный текст слишком велик для вставки: в нём больше %L1 символов разметки, а версии без форматирования, которую можно вставить вместо него, нет.</translation>
     </message>
 </context>
+<context>
+    <name>WordChecker</name>
+    <message>
+        <source>The consonants of ‘%1’ cannot stand together.</source>
+        <translation>Согласные «%1» не могут стоять вместе.</translation>
+    </message>
+    <message>
+        <source>No consonant may stand three times in a row.</source>
+        <translation>Ни одна согласная не может стоять трижды подряд.</translation>
+    </message>
+    <message>
+        <source>A cluster may hold only one doubled consonant.</source>
+        <translation>В сочетании согласных может быть только одна удвоенная согласная.</translation>
+    </message>
+    <message>
+        <source>The glottal stop is never doubled.</source>
+        <translation>Гортанная смычка никогда не удваивается.</translation>
+    </message>
+    <message>
+        <source>No consonant may come right before the glottal stop.</source>
+        <translation>Перед гортанной смычкой не может стоять согласная.</translation>
+    </message>
+    <message>
+        <source>W and y are never doubled.</source>
+        <translation>W и y никогда не удваиваются.</translation>
+    </message>
+    <message>
+        <source>W and y must be the last consonant before a vowel.</source>
+        <translation>W и y должны быть последней согласной перед гласной.</translation>
+    </message>
+    <message>
+        <source>Nf and nv must be followed by a vowel.</source>
+        <translation>После nf и nv должна идти гласная.</translation>
+    </message>
+    <message>
+        <source>A word cannot begin with ‘ļ’ alone.</source>
+        <translation>Слово не может начинаться с одной «ļ».</translation>
+    </message>
+    <message>
+        <source>A stop is not doubled at the start or the end of a word.</source>
+        <translation>Смычная не удваивается в начале и в конце слова.</translation>
+    </message>
+    <message>
+        <source>A word cannot begin with ‘%1’.</source>
+        <translation>Слово не может начинаться с «%1».</translation>
+    </message>
+    <message>
+        <source>‘ļ’ cannot stand alone between vowels.</source>
+        <translation>«ļ» не может стоять одна между гласными.</translation>
+    </message>
+    <message>
+        <source>‘%1’ cannot stand between vowels.</source>
+        <translation>«%1» не может стоять между гласными.</translation>
+    </message>
+    <message>
+        <source>The glottal stop cannot end a word.</source>
+        <translation>Гортанная смычка не может заканчивать слово.</translation>
+    </message>
+    <message>
+        <source>A word cannot end in ‘%1’.</source>
+        <translation>Слово не может заканчиваться на «%1».</translation>
+    </message>
+    <message>
+        <source>‘%1’ holds a letter that New Ithkuil does not have.</source>
+        <translation>В «%1» есть буква, которой нет в новом ифкуиле.</translation>
+    </message>
+    <message>
+        <source>‘%1’ has no vowel to stress.</source>
+        <translation>В «%1» нет гласной, на которую могло бы падать ударение.</translation>
+    </message>
+    <message>
+        <source>‘%1’ has too few syllables for that stress.</source>
+        <translation>В «%1» слишком мало слогов для такого ударения.</translation>
+    </message>
+    <message>
+        <source>Ä, ë, ö and ü take the circumflex for stress, the other vowels the acute.</source>
+        <translation>Ударение на ä, ë, ö и ü обозначается циркумфлексом, на остальных гласных — акутом.</translation>
+    </message>
+    <message>
+        <source>A word takes at most one stress mark.</source>
+        <translation>В слове может быть не больше одного знака ударения.</translation>
+    </message>
+    <message>
+        <source>The stress mark belongs on the first vowel of a diphthong.</source>
+        <translation>Знак ударения ставится на первую гласную дифтонга.</translation>
+    </message>
+    <message>
+        <source>The stress falls only on one of the last three syllables.</source>
+        <translation>Ударение падает только на один из трёх последних слогов.</translation>
+    </message>
+    <message>
+        <source>Stress on the next-to-last syllable is left unmarked.</source>
+        <translation>Ударение на предпоследнем слоге не обозначается.</translation>
+    </message>
+    <message>
+        <source>‘%1’ is not a letter of New Ithkuil.</source>
+        <translation>«%1» — не буква нового ифкуиля.</translation>
+    </message>
+    <message>
+        <source>A diphthong cannot stand next to another vowel.</source>
+        <translation>Дифтонг не может стоять рядом с другой гласной.</translation>
+    </message>
+    <message>
+        <source>No more than two vowels may stand together.</source>
+        <translation>Вместе могут стоять не больше двух гласных.</translation>
+    </message>
+    <message>
+        <source>‘%1’ is not a vowel-form of New Ithkuil.</source>
+        <translation>«%1» — не гласная форма нового ифкуиля.</translation>
+    </message>
+    <message>
+        <source>After y- and w-, this vowel-form is written as in ‘%1’.</source>
+        <translation>После y- и w- эта гласная форма пишется как в «%1».</translation>
+    </message>
+    <message>
+        <source>Ç and ļ are never doubled.</source>
+        <translation>Ç и ļ никогда не удваиваются.</translation>
+    </message>
+</context>
 </TS>
