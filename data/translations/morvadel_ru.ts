@@ -87,6 +87,52 @@
         <extracomment>Between the last two years of a list that --keys takes, as in &quot;2004 or 2023&quot;.</extracomment>
         <translation> или </translation>
     </message>
+    <message>
+        <source>Checks the New Ithkuil words of the files, or of standard input without any, and prints one line for each rule a word breaks: FILE:LINE:COLUMN: WORD: rule R: what is wrong. Exits with 1 when a word breaks one, 2 when a file cannot be read.</source>
+        <translation>Проверяет слова нового ифкуиля в файлах, а без них — на стандартном вводе, и выводит по строке на каждое нарушенное словом правило: ФАЙЛ:СТРОКА:СТОЛБЕЦ: СЛОВО: rule R: что не так. Завершается с кодом 1, если правило нарушено, и с кодом 2, если файл не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>Reads New Ithkuil words, one a line, on standard input and prints each with its stress on the syllable: last, next-to-last or third-from-last.</source>
+        <translation>Читает слова нового ифкуиля со стандартного ввода, по одному в строке, и выводит каждое с ударением на слоге: last — последнем, next-to-last — предпоследнем, third-from-last — третьем от конца.</translation>
+    </message>
+    <message>
+        <source>syllable</source>
+        <extracomment>What --stress takes, in the help.</extracomment>
+        <translation>слог</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The files that --check reads, in the help.</extracomment>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>A file to check with --check.</source>
+        <translation>Файл для проверки с --check.</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation>[файл...]</translation>
+    </message>
+    <message>
+        <source>--check and --stress cannot be given together.</source>
+        <translation>--check и --stress нельзя указывать вместе.</translation>
+    </message>
+    <message>
+        <source>--stress takes last, next-to-last or third-from-last, not &apos;%1&apos;.</source>
+        <translation>--stress принимает last, next-to-last или third-from-last, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--check and --stress write to a terminal: run them from one.</source>
+        <translation>--check и --stress выводят результат в терминал: запустите их из терминала.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read standard input: %1</source>
+        <translation>Не удалось прочитать стандартный ввод: %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyButton</name>
