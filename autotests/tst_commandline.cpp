@@ -121,6 +121,7 @@ private slots:
     void listsTheKeys_data();
     void listsTheKeys();
     void helpAndManualAgree();
+    void namesEverySet();
     void saysWhenItCannotWrite_data();
     void saysWhenItCannotWrite();
     void checksWords_data();
@@ -262,6 +263,22 @@ void TestCommandLine::helpAndManualAgree()
 
 // An answer that could not be written is a failure, said where it can be:
 // a script that takes the list of keys must not take a short one for all.
+// The help and the error of --keys name the sets the program has, each
+// with the title the window gives it.
+void TestCommandLine::namesEverySet()
+{
+    const Run help = run({u"--help"_s});
+    QCOMPARE(help.status, 0);
+    // Read as one line: the help wraps it.
+    const QString keys = help.output.simplified();
+    QVERIFY2(keys.contains(u"--keys <year> The keys to show in this run only: 2004 for Ithkuil (2004), 2023 for New "
+                           "Ithkuil (2023); --list-keys lists them."_s),
+             qPrintable(help.output));
+    QVERIFY2(keys.contains(u"and --list-keys those of 2004."_s), qPrintable(help.output));
+    const Run wrong = run({u"--keys"_s, u"1999"_s});
+    QVERIFY2(wrong.errors.contains(u"--keys takes 2004 or 2023, not '1999'."_s), qPrintable(wrong.errors));
+}
+
 void TestCommandLine::saysWhenItCannotWrite_data()
 {
     QTest::addColumn<QString>("option");

@@ -77,12 +77,28 @@ inline constexpr auto KeySets = [] {
 // What a first start shows, and --list-keys without --keys.
 inline constexpr KeySet DefaultKeySet = KeySet::Ithkuil2004;
 
+// The column of the table's first vowel key: the first whose top key is
+// a plain vowel.
+constexpr int firstVowelColumn(const std::array<Key, KeyCount> &keys)
+{
+    constexpr QStringView vowels = u"aeiou";
+    for (const Key &k : keys) {
+        for (qsizetype v = 0; k.row == 0 && k.caption.size() == 1 && v < vowels.size(); ++v) {
+            if (k.caption[0] == vowels[v])
+                return k.column;
+        }
+    }
+    return -1;
+}
+
 // The list holds each set once, in the enumeration's order, named by its
-// year, each with a table laid out on the grid.
+// year, each with a table laid out on the grid and its vowels where the
+// description says.
 static_assert([] {
     for (std::size_t i = 0; i < std::size(KeySetDescriptions); ++i) {
         const KeySetDescription &d = KeySetDescriptions[i];
-        if (static_cast<std::size_t>(d.set) != i || !isLaidOut(d.keys))
+        if (static_cast<std::size_t>(d.set) != i || !isLaidOut(d.keys)
+            || firstVowelColumn(d.keys) != d.firstVowelColumn)
             return false;
         int year = 0;
         for (qsizetype j = 0; j < d.name.size(); ++j) {

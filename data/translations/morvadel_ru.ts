@@ -166,6 +166,14 @@
     </message>
 </context>
 <context>
+    <name>KeySetChooser</name>
+    <message>
+        <source>Type Marks After Letters</source>
+        <extracomment>The command that turns on and off typing marks after letters (&quot;c^&quot; gives č).</extracomment>
+        <translation>Знаки после букв</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardWindow</name>
     <message>
         <source>Symbol pane</source>
@@ -192,11 +200,6 @@
     <message>
         <source>The HTML of this text is too long for the code pane: more than %L1 characters. Select part of the text and try again.</source>
         <translation>HTML-код этого текста слишком длинный для области кода: больше %L1 символов. Выделите часть текста и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Type Marks After Letters</source>
-        <extracomment>The command that turns on and off typing marks after letters (&quot;c^&quot; gives č).</extracomment>
-        <translation>Знаки после букв</translation>
     </message>
 </context>
 <context>
