@@ -362,6 +362,9 @@ void TestWordChecker::wordsInText()
     QCOMPARE(findings.at(1).position, 11);
     QCOMPARE(findings.at(2).word, u"qal"_s);
     QCOMPARE(findings.at(2).position, 22);
+
+    // Names after a carrier keep their shape; a carrier is no name.
+    QCOMPARE(rules(WordChecker::checkText(u"Esal Qatar tal. Hla Xiang. Sa sa Qatar."_s)), u"Qatar: grammar 1.1"_s);
 }
 
 void TestWordChecker::stressPlaced_data()

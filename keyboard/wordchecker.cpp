@@ -5,6 +5,8 @@
 #include "consonantclusters.h"
 #include "vowelforms.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace Keyboard {
@@ -116,11 +118,34 @@ QList<WordChecker::Span> WordChecker::words(QStringView text)
     return spans;
 }
 
+bool WordChecker::isCarrier(QStringView word)
+{
+    // A formative of the carrier root -s- with the default Ca -l- (esal,
+    // sa, usal), or the carrier adjunct hl-.
+    static const QRegularExpression carrier(u"^[aäeëioöuü]*s[aäeëioöuü’]+(?:l[aäeëioöuü’]*)?$|^hl[aäeëioöuü’]+$"_s);
+    // Most words are longer, or have no s: they are not read twice.
+    if (word.size() > 8 || !(word.contains(u's', Qt::CaseInsensitive) || word.startsWith(u"hl", Qt::CaseInsensitive)))
+        return false;
+    QString sounds;
+    for (const IthkuilLetter &letter : IthkuilLetters::read(word)) {
+        if (letter.sound == 0)
+            return false;
+        sounds.append(QChar(letter.sound));
+    }
+    return carrier.match(sounds).hasMatch();
+}
+
 QList<WordFinding> WordChecker::checkText(QStringView text)
 {
     QList<WordFinding> findings;
-    for (const Span &span : words(text))
-        findings.append(checkWord(text.sliced(span.position, span.length), span.position));
+    bool afterCarrier = false;
+    for (const Span &span : words(text)) {
+        const QStringView word = text.sliced(span.position, span.length);
+        // A name or a foreign word after a carrier keeps its own shape.
+        if (!afterCarrier)
+            findings.append(checkWord(word, span.position));
+        afterCarrier = !afterCarrier && isCarrier(word);
+    }
     return findings;
 }
 

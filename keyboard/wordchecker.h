@@ -13,8 +13,9 @@ namespace Keyboard {
 // Whether the words of a text have the shape New Ithkuil allows: letters,
 // vowel-forms, glottal stops, consonant clusters and the stress mark. The
 // grammar's exceptions pass: bias adjuncts (consonants alone), the parsing
-// adjunct V’, and the sentence prefix ç-; words joined by hyphens are
-// judged part by part.
+// adjunct V’, the sentence prefix ç-, and a name or foreign word after a
+// carrier, which is not checked; words joined by hyphens are judged part
+// by part.
 class WordChecker
 {
 public:
@@ -30,6 +31,11 @@ public:
         qsizetype length;
     };
     static QList<Span> words(QStringView text);
+
+    // Whether the word is a carrier, after which comes a name or a foreign
+    // word (the grammar's 10.2): a stem of the carrier root -s-, or the
+    // carrier adjunct hl-.
+    static bool isCarrier(QStringView word);
 
 private:
     static QList<WordFinding> checkPart(QStringView part, qsizetype position);
