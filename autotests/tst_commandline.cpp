@@ -312,7 +312,7 @@ void TestCommandLine::checksWords_data()
     QTest::newRow("none") << "Wattáu! Mmi’a?\n"_ba << QString() << 0;
     QTest::newRow("empty") << QByteArray() << QString() << 0;
     QTest::newRow("lines and columns")
-        << "Wattáu! Ttaláu!\r\nsa’i  kala’\n"_ba
+        << "Wattáu! Ttaláu!\r\nmi’a  kala’\n"_ba
         << u"<stdin>:1:9: Ttaláu: rule 6.2: A stop is not doubled at the start or the end of a word.\n"
            u"<stdin>:2:7: kala’: rule 1.5: The glottal stop cannot end a word.\n"_s
         << 1;
