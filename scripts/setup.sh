@@ -18,11 +18,12 @@ run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
 # ICU, which the keys' names are held to; Node.js and npm, which bring
 # Keyman's compilers and the community's parser of New Ithkuil that typed
 # sentences are held to (install_npm_packages); the Keyman keyboards' icon
-# (icotool) and Keyman Core, which types through them.
+# (icotool), Keyman Core, which types through them, and IBus with
+# ibus-keyman, through which a user does.
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
                fonts-dejavu-core libbenchmark-dev dpkg-dev file lintian
                dbus-daemon at-spi2-core python3-pyatspi libm17n-dev m17n-db libicu-dev nodejs npm
-               icoutils libkmnkbp-dev)
+               icoutils libkmnkbp-dev ibus ibus-keyman)
 # Taking the README's pictures of the window (scripts/screenshot): a
 # virtual display with a window manager, and xwd's pictures made PNG.
 screenshot_packages=(xvfb xauth openbox xdotool x11-utils x11-apps netpbm)
