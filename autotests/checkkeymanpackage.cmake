@@ -4,12 +4,13 @@
 # Unpacks the Keyman package as Keyman does and checks that it holds both
 # keyboards, for desktops (with their on-screen keyboards) and for phones,
 # with their names, ids, version
-# and font, the font itself, the icon and the help page.
+# and font, the font itself, the icons and the help page.
 file(REMOVE_RECURSE "${WORK}")
 file(ARCHIVE_EXTRACT INPUT "${PACKAGE}" DESTINATION "${WORK}")
 
-foreach(file morvadel_ithkuil.kmx morvadel_ithkuil.js morvadel_ithkuil.kvk
-        morvadel_new_ithkuil.kmx morvadel_new_ithkuil.js morvadel_new_ithkuil.kvk morvadel.ico Andika-Regular.ttf Andika-OFL.txt welcome.htm kmp.json)
+foreach(file morvadel_ithkuil.kmx morvadel_ithkuil.js morvadel_ithkuil.kvk morvadel_ithkuil.bmp.png
+        morvadel_new_ithkuil.kmx morvadel_new_ithkuil.js morvadel_new_ithkuil.kvk morvadel_new_ithkuil.bmp.png
+        morvadel.ico Andika-Regular.ttf Andika-OFL.txt welcome.htm kmp.json)
     if(NOT EXISTS "${WORK}/${file}")
         message(FATAL_ERROR "The package lacks ${file}")
     endif()

@@ -277,6 +277,7 @@ QString keymanPackageSource(const KeymanPackage &package)
         files += file(id + u".kmx"_s, u"Keyboard "_s + name);
         files += file(id + u".js"_s, u"Keyboard "_s + name + u" for phones and the web"_s);
         files += file(id + u".kvk"_s, u"On-screen keyboard "_s + name);
+        files += file(id + u".bmp.png"_s, u"Picture of "_s + name);
         keyboards += u"    <Keyboard>\n      <Name>%1</Name>\n      <ID>%2</ID>\n      <Version>%3</Version>\n"
                      "      <OSKFont>%4</OSKFont>\n      <DisplayFont>%4</DisplayFont>\n"
                      "      <Languages><Language ID=\"art-x-ithkuil\">Ithkuil</Language></Languages>\n"

@@ -59,8 +59,9 @@ struct KeymanPackage {
 };
 
 // The source of the Keyman package (.kps) that holds every set's keyboard,
-// for desktops (ID.kmx, with its on-screen keyboard ID.kvk) and for phones
-// (ID.js), with the files of
+// for desktops (ID.kmx, with its on-screen keyboard ID.kvk and the picture
+// Keyman for Linux shows, ID.bmp.png) and for phones (ID.js), with the
+// files of
 // `package` and the help page (welcome.htm).
 QString keymanPackageSource(const KeymanPackage &package);
 
