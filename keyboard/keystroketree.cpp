@@ -73,7 +73,11 @@ KeystrokeTree::KeystrokeTree(KeySet set)
         if (letterKeys().contains(first) || !next(set, s).isEmpty())
             level.append(s);
     }
-    while (!level.isEmpty()) {
+    // The rules end every sequence by themselves; a rule that went on
+    // without end would hang the build, and instead stops here, far past
+    // the deepest sequence, where the tests of the tree's depth catch it.
+    constexpr qsizetype MaxKeys = 32;
+    while (!level.isEmpty() && level.front().keys.size() <= MaxKeys) {
         QList<Sequence> longer;
         for (const Sequence &s : std::as_const(level)) {
             longer += next(set, s);

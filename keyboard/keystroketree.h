@@ -20,7 +20,8 @@ namespace Keyboard {
 //
 // A key that does nothing ends its sequence: what follows it types as if
 // the letter had ended there, so that the sequences are finite without a
-// limit on their length.
+// limit on their length: every key that does something adds a mark or a
+// modifier or spells one out as typed, which each can undergo only once.
 class KeystrokeTree
 {
 public:
