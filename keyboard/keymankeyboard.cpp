@@ -250,7 +250,9 @@ QString keymanHelp(QStringView version)
                 + cell(u"as %1, inside a word: the next letter settles it"_s.arg(m.same)) + u"</tr>\n"_s;
     }
     html += u"</table>\n<p>A mark typed twice comes out as typed (<kbd>t&lt;&lt;</kbd> gives t&lt;). "
-            "Marks make only letters of the keys; other text stays as typed.</p>\n"_s;
+            "Marks make only letters of the keys; other text stays as typed. Keys are read by their place on a "
+            "US keyboard, whatever your own layout: <kbd>^</kbd> is Shift+6, <kbd>&lt;</kbd> Shift and the key "
+            "right of M. Backspace deletes the character before the caret, as anywhere.</p>\n"_s;
     for (const KeySet set : KeySets) {
         html += u"<h2>%1</h2>\n<table>\n"_s.arg(keymanName(set).toHtmlEscaped());
         for (const Key &k : keyTable(set)) {
