@@ -4,9 +4,10 @@
 // The Keyman keyboards through Keyman Core itself, the engine that Keyman
 // for Linux runs (and, built from the same code, Keyman on the other
 // desktops): every key by its sequence, the table of typing cases and the
-// sample sentences that the symbol pane's engine types, and every key
-// after every letter, as US-keyboard keystrokes into an editor that keeps
-// what the engine writes; text compared code point for code point.
+// sample sentences that the symbol pane's engine types, every key after
+// every letter, and BackSpace, as US-keyboard keystrokes into an editor
+// that keeps what the engine writes; text compared code point for code
+// point.
 
 #include "comparetext.h"
 #include "expectedkey.h"

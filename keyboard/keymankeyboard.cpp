@@ -75,7 +75,6 @@ QString keymanSource(KeySet set, const KeymanFiles &files)
         kmn += u"store(&LAYOUTFILE) %1\n"_s.arg(quoted(files.touch));
     kmn += u"\nbegin Unicode > use(main)\n\ngroup(main) using keys\n\n"_s;
 
-
     // A text and a key reached by two sequences ("c<'" and "c,'") are one
     // rule: the engine gives both the same, as it sees the same text.
     QSet<QString> written;
