@@ -9,6 +9,8 @@
 # wait_for CMD...    polls CMD until it succeeds, for up to 30 seconds
 # start_desktop      Xvfb and openbox; exports DISPLAY
 # $work, $pids       the scratch folder; processes to end with the test
+# forget_kept_text   the text the program kept at its last run goes, so
+#                    that it starts with empty panes
 #
 # Then, for the program's window:
 # check WHAT EXPECTED ACTUAL, fail WHAT; finish: exit 1 after any failure
@@ -58,7 +60,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
+       XDG_DATA_HOME=$work/data
+forget_kept_text() {
+    rm -f "$XDG_DATA_HOME/morvadel/morvadel/text.json"
+}
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
 
 start_desktop() {

@@ -27,7 +27,10 @@ read_keys "$key_file"
 
 window=
 started=
+# Each start with empty panes, as the checks below expect; keeping.sh
+# holds what the program keeps.
 start() {
+    forget_kept_text
     "$program" "$@" >"$work/program.log" 2>&1 &
     started=$!
     pids+=("$started")

@@ -9,10 +9,12 @@
 #include "keysetrows.h"
 #include "marks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -100,6 +102,8 @@ private slots:
     void helpAndManualAgree();
     void saysWhenItCannotWrite_data();
     void saysWhenItCannotWrite();
+    void answersLeaveTheKeptTextAlone_data();
+    void answersLeaveTheKeptTextAlone();
 };
 
 void TestCommandLine::initTestCase_data()
@@ -256,6 +260,36 @@ void TestCommandLine::saysWhenItCannotWrite()
     const Run result = run({option}, withoutDisplay(), full);
     QCOMPARE(result.status, 1);
     QVERIFY2(isOneLineError(result.errors), qPrintable(result.errors));
+}
+
+void TestCommandLine::answersLeaveTheKeptTextAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--list-keys") << QStringList{u"--list-keys"_s};
+    QTest::newRow("--help") << QStringList{u"--help"_s};
+    QTest::newRow("--version") << QStringList{u"--version"_s};
+    QTest::newRow("a mistake") << QStringList{u"--keys"_s, u"1999"_s};
+}
+
+// Even a kept file that the window would set aside, with a window system
+// at hand: an answer opens no window, and so reads no text either.
+void TestCommandLine::answersLeaveTheKeptTextAlone()
+{
+    QFETCH(QStringList, arguments);
+    const QTemporaryDir data;
+    const QString state = data.filePath(u"morvadel/morvadel"_s);
+    QVERIFY(QDir().mkpath(state));
+    QFile kept(QDir(state).filePath(u"text.json"_s));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("damaged");
+    kept.close();
+    QProcessEnvironment environment = offScreen();
+    environment.insert(u"XDG_DATA_HOME"_s, data.path());
+    const Run result = run(arguments, environment);
+    QVERIFY(result.status == 0 || result.status == 1);
+    QCOMPARE(QDir(state).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"text.json"_s});
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("damaged"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -11,6 +11,7 @@
 #include "sharedundo.h"
 #include "splitter.h"
 #include "symboledit.h"
+#include "textkeeper.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,6 +26,7 @@
 #include <QPalette>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -491,6 +493,25 @@ void KeyboardWindow::writeHtmlOfLetters()
     // Not written out of sight: a closed code pane opens to show it.
     m_splitter->openLower();
     m_codeEdit->replaceAllCodes(html);
+}
+
+void KeyboardWindow::keepText(const QString &folder)
+{
+    auto *keeper = new TextKeeper(m_symbolEdit, m_codeEdit, TextStore(folder), this);
+    connect(keeper, &TextKeeper::failed, this, &KeyboardWindow::showRefusal);
+    const QString problem = keeper->restore();
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, this, [this, problem] { showRefusal(problem); });
+}
+
+void KeyboardWindow::comeForward(std::optional<Keyboard::KeySet> keys)
+{
+    if (keys)
+        showKeySet(*keys);
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void KeyboardWindow::showRefusal(const QString &reason)

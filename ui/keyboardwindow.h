@@ -65,6 +65,15 @@ public:
     // What the keys and the menus call each set.
     static QString keySetTitle(Keyboard::KeySet set);
 
+    // Brings back the text kept in `folder` and keeps the text of both
+    // panes there from now on (TextKeeper); a problem with what was kept
+    // is shown once the window is up.
+    void keepText(const QString &folder);
+
+    // Another start of the program asked for the window: it comes to the
+    // front, showing `keys` if given, for this run only.
+    void comeForward(std::optional<Keyboard::KeySet> keys);
+
 protected:
     void changeEvent(QEvent *event) override;
 

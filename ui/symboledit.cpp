@@ -194,3 +194,13 @@ void SymbolEdit::insertFromMimeData(const QMimeData *source)
     setTextCursor(cursor);
     ensureCursorVisible();
 }
+
+bool SymbolEdit::takeKept(const QMimeData &kept)
+{
+    const PastedText pasted(&kept, face());
+    if (pasted.isRefused())
+        return false;
+    QTextCursor cursor(document());
+    pasted.insert(cursor);
+    return true;
+}

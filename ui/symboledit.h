@@ -26,6 +26,11 @@ public:
     // format; the caret ends after the caption, in view.
     void typeCaption(QStringView caption);
 
+    // Takes kept text into the empty pane as a paste would bring it in,
+    // at its start; false, having taken nothing, where a paste would be
+    // refused for its length.
+    bool takeKept(const QMimeData &kept);
+
     // Whether marks typed after letters convert them ("c^" to č); on
     // from the start.
     bool typesMarks() const;
