@@ -77,6 +77,8 @@ private slots:
     void savedSoonWithoutClosing();
     void unreadableIsSetAside_data();
     void unreadableIsSetAside();
+    void newTextIsOneStep_data();
+    void newTextIsOneStep();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -202,6 +204,55 @@ void TestTextKeeping::unreadableIsSetAside()
     KeepingWindow again(m_folder->path());
     QVERIFY(again.said.isEmpty());
     QCOMPARE(again.symbolText(), u"new"_s);
+}
+
+void TestTextKeeping::newTextIsOneStep_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("undoneFrom");
+    QTest::newRow("symbol pane, undone in the code pane") << u"symbolEdit"_s << u"codeEdit"_s;
+    QTest::newRow("code pane, undone in the symbol pane") << u"codeEdit"_s << u"symbolEdit"_s;
+    QTest::newRow("a key, undone on it") << KeyButton::objectNameFor(1) << KeyButton::objectNameFor(1);
+}
+
+void TestTextKeeping::newTextIsOneStep()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, undoneFrom);
+    ShownWindow shown;
+    auto pasted = std::make_unique<QMimeData>();
+    pasted->setHtml(u"<b style=\"color:#00f\">bold</b>"_s);
+    QGuiApplication::clipboard()->setMimeData(pasted.release());
+    QTest::keyClick(shown.symbols(), Qt::Key_V, Qt::ControlModifier);
+    shown.click(44);
+    const QString looksBefore = looks(*shown.symbols()->document());
+    const QString codesBefore = shown.codeText();
+    auto *newText = shown.window().findChild<QAction *>(u"newText"_s);
+    QVERIFY(newText->isEnabled());
+
+    auto *at = shown.window().findChild<QWidget *>(from);
+    at->setFocus();
+    QTest::keyClick(at, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(shown.symbolText().isEmpty());
+    QVERIFY(shown.codeText().isEmpty());
+    QVERIFY(!newText->isEnabled());
+
+    auto *undoAt = shown.window().findChild<QWidget *>(undoneFrom);
+    undoAt->setFocus();
+    QTest::keyClick(undoAt, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(looks(*shown.symbols()->document()), looksBefore);
+    QCOMPARE(shown.codeText(), codesBefore);
+    QTest::keyClick(undoAt, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(shown.symbolText().isEmpty());
+    QVERIFY(shown.codeText().isEmpty());
+
+    // Written afresh in the pane's own looks, not the last text's.
+    shown.symbols()->setFocus();
+    QTest::keyClicks(shown.symbols(), u"a"_s);
+    const QTextCharFormat typed = shown.symbols()->document()->begin().begin().fragment().charFormat();
+    QCOMPARE(typed.fontWeight(), int(QFont::Normal));
+    QVERIFY(!typed.hasProperty(QTextFormat::ForegroundBrush));
+    QCOMPARE(typed.fontFamilies().toStringList(), QStringList{u"Lucida Sans Unicode"_s});
 }
 
 MORVADEL_TEST_MAIN(TestTextKeeping)

@@ -112,6 +112,7 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
     , m_codeEdit(new CodeEdit)
     , m_splitter(new Splitter(m_symbolEdit, m_codeEdit))
     , m_keyPanel(new QFrame)
+    , m_newText(new QAction(this))
     , m_htmlOfLetters(new QAction(this))
     , m_typeMarks(new QAction(this))
     , m_keySetActions(new QActionGroup(this))
@@ -161,6 +162,7 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
 
     showSelectionsWhenUnfocused();
     buildKeys();
+    addNewTextCommand();
     addHtmlCommand();
     addMarksCommand();
     addKeySetCommands();
@@ -190,6 +192,45 @@ void KeyboardWindow::changeEvent(QEvent *event)
     // colours to take the unfocused selections' from.
     if (event->type() == QEvent::PaletteChange)
         showSelectionsWhenUnfocused();
+}
+
+void KeyboardWindow::addNewTextCommand()
+{
+    m_newText->setObjectName(u"newText"_s);
+    //: The command that empties both panes, to start writing afresh.
+    m_newText->setText(tr("New Text"));
+    m_newText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_newText->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_newText);
+    m_symbolEdit->addAction(m_newText);
+    m_codeEdit->addAction(m_newText);
+    connect(m_newText, &QAction::triggered, this, &KeyboardWindow::newText);
+    // Empty panes leave nothing to start afresh from.
+    const auto update = [this] {
+        m_newText->setEnabled(!m_symbolEdit->document()->isEmpty() || !m_codeEdit->document()->isEmpty());
+    };
+    update();
+    connect(m_symbolEdit, &QTextEdit::textChanged, this, update);
+    connect(m_codeEdit, &QPlainTextEdit::textChanged, this, update);
+}
+
+void KeyboardWindow::newText()
+{
+    const bool symbols = !m_symbolEdit->document()->isEmpty();
+    const bool codes = !m_codeEdit->document()->isEmpty();
+    // One pane alone is emptied as a step of its own: a step of both needs
+    // a change in both to take back.
+    if (symbols && codes) {
+        m_sharedUndo->record([this] {
+            m_symbolEdit->clearText();
+            m_codeEdit->replaceAllCodes({});
+        });
+        m_keyLetters.recorded(std::nullopt);
+    } else if (symbols) {
+        m_symbolEdit->clearText();
+    } else if (codes) {
+        m_codeEdit->replaceAllCodes({});
+    }
 }
 
 void KeyboardWindow::addHtmlCommand()

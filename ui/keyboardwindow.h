@@ -82,6 +82,10 @@ private:
     void buildKeys();
     // Where a key's button lies in the key panel.
     static QPoint keyPosition(const Keyboard::Key &key);
+    // Ctrl+N, in both panes' menus: both panes emptied, as one step of
+    // both to undo.
+    void addNewTextCommand();
+    void newText();
     void addHtmlCommand();
     // Ctrl+Shift+M, in both panes' menus: marks typed after letters, on
     // and off.
@@ -144,6 +148,7 @@ private:
     CodeEdit *m_codeEdit;
     Splitter *m_splitter;
     QFrame *m_keyPanel;
+    QAction *m_newText;
     QAction *m_htmlOfLetters;
     QAction *m_typeMarks;
     QActionGroup *m_keySetActions;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyletters.h"
 
-void KeyLetters::recorded(const Letter &letter)
+void KeyLetters::record(const std::optional<Letter> &letter)
 {
     m_before.push_back(m_current);
     if (m_before.size() > MostSteps)

@@ -28,8 +28,10 @@ public:
     // it, until undo brings back a step of both panes.
     void forget() { m_current.reset(); }
 
-    // A step of both panes was made, and left `letter`.
-    void recorded(const Letter &letter);
+    // A step of both panes was made, and left `letter`, or none (New
+    // Text).
+    void recorded(const Letter &letter) { record(letter); }
+    void recorded(std::nullopt_t) { record(std::nullopt); }
     // The last step of both panes was taken back, or brought back again.
     void undone();
     void redone();
@@ -39,6 +41,8 @@ private:
     // after a letter leaves the code pane alone, and a long session of
     // clicks keeps no more than this.
     static constexpr std::size_t MostSteps = 1000;
+
+    void record(const std::optional<Letter> &letter);
 
     using Letters = std::deque<std::optional<Letter>>;
     // The current letter goes on `to`, and the last of `from` takes its

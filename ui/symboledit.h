@@ -26,6 +26,10 @@ public:
     // format; the caret ends after the caption, in view.
     void typeCaption(QStringView caption);
 
+    // Everything goes, as one undo step, and typing starts again in the
+    // pane's own format, whatever the text's first letter looked like.
+    void clearText();
+
     // Takes kept text into the empty pane as a paste would bring it in,
     // at its start; false, having taken nothing, where a paste would be
     // refused for its length.
@@ -73,6 +77,7 @@ private:
     // the pane's size, written into the text itself so that a copy carries
     // both to where it is pasted.
     void takeOwnFormat();
+    QTextCharFormat ownFormat() const;
 
     // Whether the caret's paragraph shows text an input method is still
     // composing.

@@ -138,6 +138,11 @@
         <extracomment>The keys of Ithkuil&apos;s letters of 2004, the program&apos;s first.</extracomment>
         <translation>Ифкуиль (2004)</translation>
     </message>
+    <message>
+        <source>New Text</source>
+        <extracomment>The command that empties both panes, to start writing afresh.</extracomment>
+        <translation>Новый текст</translation>
+    </message>
 </context>
 <context>
     <name>PastedText</name>
