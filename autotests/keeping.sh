@@ -5,7 +5,8 @@
 # The text kept between runs, as a user meets it: the real program on a
 # display of its own with a real window manager, ended without warning a
 # second after typing and started again; and started a second time while
-# it runs, which brings its window forward rather than open another.
+# it runs, which brings its window forward rather than open another. And
+# what is typed where no text is, in the strip, goes to the text.
 #
 # Usage: keeping.sh path/to/morvadel path/to/keys.tsv
 set -euo pipefail
@@ -70,11 +71,22 @@ xdotool windowminimize --sync "$window"
 wait_for sh -c "[ \"\$(xdotool getactivewindow)\" = $window ]" && echo "ok: a minimized window comes back" \
     || fail "the minimized window stays minimized"
 kill "$other"
+wait "$other" 2>/dev/null || true
+
+# --- Nothing typed in the strip under the keys is lost either: it goes
+# to the symbol pane, and so do the editing shortcuts.
+xdotool windowactivate --sync "$window"
+read -r cx cy < <(client_origin)
+symbol_pane
+xdotool key --clearmodifiers ctrl+End shift+Tab
+xdotool type --delay 20 "q"
+copy_all
+check "typed and copied in the strip" "ab čxţpq" "$(xclip -selection clipboard -o -t UTF8_STRING)"
 
 # --- Closed, it keeps the text for the next start too.
 close
 start
-check_copied "after closing and starting again" "ab čxţp"
+check_copied "after closing and starting again" "ab čxţpq"
 close
 
 finish

@@ -12,6 +12,7 @@
 #include "splitter.h"
 #include "symboledit.h"
 #include "textkeeper.h"
+#include "typingrelay.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -176,6 +177,7 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
     connect(m_symbolEdit, &SymbolEdit::redoRequested, this, [this] { redo(Pane::Symbols); });
     connect(m_codeEdit, &CodeEdit::undoRequested, this, [this] { undo(Pane::Codes); });
     connect(m_codeEdit, &CodeEdit::redoRequested, this, [this] { redo(Pane::Codes); });
+    new TypingRelay(this, m_symbolEdit, m_codeEdit);
     m_symbolEdit->setFocus();
 }
 
