@@ -94,6 +94,11 @@
         <extracomment>In the glottal stop&apos;s tooltip, after the apostrophe that types it.</extracomment>
         <translation>после буквы</translation>
     </message>
+    <message>
+        <source>With Shift:</source>
+        <extracomment>In a key&apos;s tooltip, before the capital letter and its code that Shift+click types.</extracomment>
+        <translation>С Shift:</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardWindow</name>
