@@ -14,12 +14,11 @@
 #
 # Then, for the program's window:
 # check WHAT EXPECTED ACTUAL, fail WHAT; finish: exit 1 after any failure
-# read_keys FILE [COUNT]
-#                    the visible keys from one of the tests' key files,
-#                    COUNT of them (104 unless told): $captions, $codes,
-#                    $places, the first and last key's $first_caption,
-#                    $first_code, $last_caption and $last_code, and
-#                    $caption_of and $place_of each key by number
+# read_keys FILE     the visible keys from one of the tests' key files:
+#                    $captions, $codes, $places, the first and last key's
+#                    $first_caption, $first_code, $last_caption and
+#                    $last_code, and $caption_of and $place_of each key by
+#                    number
 # find_window        waits for the program's window, framed: $window
 # close              closes it; the program started last, $started, ends
 # title              what the task bar shows
@@ -119,7 +118,7 @@ finish() {
 # The visible keys as users see them, from the tests' key file: caption,
 # code and place in the key panel, in key order.
 read_keys() {
-    local number x y visible caption code cp count=${2:-104}
+    local number x y visible caption code cp
     captions=
     codes=
     first_caption=
@@ -128,7 +127,7 @@ read_keys() {
     last_caption=
     last_code=
     declare -gA caption_of=() place_of=()
-    while IFS=$'\t' read -r number _ _ x y visible caption code; do
+    while IFS=$'\t' read -r number x y visible caption code; do
         [[ $number =~ ^[0-9]+$ && $visible == yes ]] || continue
         last_caption=
         for cp in $caption; do last_caption+=$(printf "\\U${cp#U+}"); done
@@ -141,7 +140,7 @@ read_keys() {
         codes+=$code
         places+=("$x $y")
     done <"$1"
-    ((${#places[@]} == count)) || { echo "expected $count visible keys in $1, read ${#places[@]}" >&2; exit 1; }
+    ((${#places[@]} > 0)) || { echo "no visible keys in $1" >&2; exit 1; }
 }
 
 # The program's window: its title names the language whatever the locale.

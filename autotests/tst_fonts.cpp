@@ -3,6 +3,7 @@
 #include "keybutton.h"
 #include "fonts.h"
 #include "keyset.h"
+#include "symbolface.h"
 #include "keyboardwindow.h"
 #include "widgettest.h"
 

@@ -25,8 +25,6 @@ void TestKeyboard::keys_data()
 {
     QTest::addColumn<KeySet>("set");
     QTest::addColumn<int>("number");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("row");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<QString>("code");
@@ -34,7 +32,7 @@ void TestKeyboard::keys_data()
         QCOMPARE(ExpectedKey::all(set).size(), KeyCount);
         for (const ExpectedKey &k : ExpectedKey::all(set))
             QTest::addRow("%s key %d", qPrintable(keySetName(set).toString()), k.number)
-                << set << k.number << k.column << k.row << k.caption << k.visible << k.code;
+                << set << k.number << k.caption << k.visible << k.code;
     }
 }
 
@@ -44,8 +42,6 @@ void TestKeyboard::keys()
     QFETCH(int, number);
     const Key *key = &keyTable(set)[static_cast<std::size_t>(number - 1)];
     QCOMPARE(key->number, number);
-    QTEST(key->column, "column");
-    QTEST(key->row, "row");
     QTEST(key->caption.toString(), "caption");
     QTEST(key->visible, "visible");
     QTEST(key->code.toString(), "code");

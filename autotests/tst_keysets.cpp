@@ -7,12 +7,13 @@
 // start, and the marks the shown keys type.
 
 #include "characternames.h"
+#include "documentedmarks.h"
 #include "expectedkey.h"
 #include "keygrid.h"
 #include "keysetrows.h"
+#include "keysettitle.h"
 #include "marks.h"
 #include "shownwindow.h"
-#include "tablekey.h"
 #include "widgettest.h"
 
 #include <QAccessible>
@@ -64,7 +65,7 @@ void withMenu(QAbstractScrollArea *pane, const std::function<void(QMenu &)> &use
 QAction *menuChoice(QMenu &menu, KeySet set)
 {
     for (QAction *action : menu.actions()) {
-        if (action->text() == KeyboardWindow::keySetTitle(set))
+        if (action->text() == keySetTitle(set))
             return action;
     }
     return nullptr;
@@ -281,7 +282,7 @@ void TestKeySets::keysTakeTheOtherTable()
         QCoreApplication::sendEvent(key, &hover);
         const QString tip = key->toolTip();
         QVERIFY2(tip.contains(expected.code.toHtmlEscaped()), qPrintable(tip));
-        const QString sequence = Keyboard::keySequence(set, tableKey(expected.number, set));
+        const QString sequence = Documented::sequence(expected.caption);
         QVERIFY2(tip.contains(u"<code>%1</code>"_s.arg(sequence.toHtmlEscaped())), qPrintable(tip));
     }
 }

@@ -9,11 +9,11 @@
 // .m17n.d holds the built methods.
 
 #include "comparetext.h"
+#include "documentedmarks.h"
 #include "expectedkey.h"
 #include "inputmethod.h"
 #include "keystrokes.h"
 #include "marks.h"
-#include "tablekey.h"
 #include "typingcases.h"
 
 #include <QDir>
@@ -139,7 +139,7 @@ void TestM17n::everyKey_data()
         for (const ExpectedKey &k : ExpectedKey::all(set)) {
             if (!k.visible)
                 continue;
-            const QString s = keySequence(set, tableKey(k.number, set));
+            const QString s = Documented::sequence(k.caption);
             QVERIFY(!s.isEmpty());
             const char *n = setName(set);
             // The glottal stop comes after a letter.

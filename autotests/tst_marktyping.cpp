@@ -8,13 +8,13 @@
 // converts: pastes, the code pane, text an input method is still composing.
 
 #include "codeedit.h"
+#include "documentedmarks.h"
 #include "expectedkey.h"
 #include "keybutton.h"
 #include "keysetrows.h"
 #include "marks.h"
 #include "shownwindow.h"
 #include "symboledit.h"
-#include "tablekey.h"
 #include "typingcases.h"
 #include "widgettest.h"
 
@@ -89,7 +89,7 @@ void TestMarkTyping::everyKeyBySequence()
     for (const ExpectedKey &k : ExpectedKey::all(set)) {
         if (!k.visible)
             continue;
-        const QString sequence = Keyboard::keySequence(set, tableKey(k.number, set));
+        const QString sequence = Documented::sequence(k.caption);
         // The glottal stop comes after a letter.
         const bool afterLetter = k.caption == u"\u2019"_s;
         type(m_symbols, (afterLetter ? u"a"_s : QString()) + sequence + u' ');

@@ -6,7 +6,7 @@
 // that pasted tables leave.
 
 #include "facecheck.h"
-#include "keytable.h"
+#include "symbolface.h"
 #include "messageboxcloser.h"
 #include "pastedtext.h"
 #include "shownwindow.h"

@@ -10,6 +10,7 @@
 #include "shownwindow.h"
 #include "facecheck.h"
 #include "keytable.h"
+#include "symbolface.h"
 #include "tablekey.h"
 #include "testseed.h"
 #include "widgettest.h"

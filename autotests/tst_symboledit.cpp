@@ -5,6 +5,7 @@
 // between key presses never shows.
 
 #include "keytable.h"
+#include "symbolface.h"
 #include "tablekey.h"
 #include "symboledit.h"
 #include "widgettest.h"

@@ -10,6 +10,7 @@
 #include "keyboardwindow.h"
 #include "keysetrows.h"
 #include "keytable.h"
+#include "symbolface.h"
 #include "shownwindow.h"
 #include "widgettest.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mixedtext.h"
 
-#include "keytable.h"
+#include "symbolface.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

@@ -3,6 +3,7 @@
 #include "commandline.h"
 
 #include "keyset.h"
+#include "keysettitle.h"
 #include "marks.h"
 
 #include <cstdio>
@@ -144,12 +145,11 @@ constexpr QtOption QtOptions[] = {
 CommandLine::CommandLine(const QStringList &arguments)
     : m_listKeys(u"list-keys"_s,
                  tr("Lists the visible keys, one a line: number, caption, code and the characters that type it, separated by tabs."))
-    //: %1 and %2 are the years that name the sets, as they are typed after --keys.
+    //: %1 lists the sets, each as "2004 for Ithkuil (2004)"; %2 is the year of the first start's set.
     , m_keys(u"keys"_s,
-             tr("The keys to show in this run only: %1 for Ithkuil's, %2 for New Ithkuil's; --list-keys lists "
-                "them. Without it the window shows the keys last chosen in it, and --list-keys those of %1.")
-                 .arg(Keyboard::keySetName(Keyboard::KeySet::Ithkuil2004),
-                      Keyboard::keySetName(Keyboard::KeySet::NewIthkuil2023)),
+             tr("The keys to show in this run only: %1; --list-keys lists them. Without it the window shows the "
+                "keys last chosen in it, and --list-keys those of %2.")
+                 .arg(keySetChoices(), Keyboard::keySetName(Keyboard::DefaultKeySet)),
              //: What --keys takes, in the help: the year that names the set of keys.
              tr("year"))
 {
@@ -185,9 +185,8 @@ CommandLine::CommandLine(const QStringList &arguments)
     for (const QString &name : m_parser.values(m_keys)) {
         m_keySet = Keyboard::keySetNamed(name);
         if (!m_keySet) {
-            m_error = tr("--keys takes %1 or %2, not '%3'.")
-                          .arg(Keyboard::keySetName(Keyboard::KeySet::Ithkuil2004),
-                               Keyboard::keySetName(Keyboard::KeySet::NewIthkuil2023), name);
+            //: %1 lists the years that name the sets, as "2004 or 2023".
+            m_error = tr("--keys takes %1, not '%2'.").arg(keySetNames(), name);
             return;
         }
     }
@@ -207,7 +206,7 @@ CommandLine::Answer CommandLine::answer() const
     if (m_parser.isSet(u"help"_s) || m_parser.isSet(u"help-all"_s))
         return {m_parser.helpText(), 0, {}};
     if (m_parser.isSet(m_listKeys))
-        return {keyList(m_keySet.value_or(Keyboard::KeySet::Ithkuil2004)), 0, m_listKeys.description()};
+        return {keyList(m_keySet.value_or(Keyboard::DefaultKeySet)), 0, m_listKeys.description()};
     return {QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n', 0, {}};
 }
 
@@ -232,6 +231,26 @@ int CommandLine::write(const Answer &answer)
 bool CommandLine::answerReachesSomeone() const
 {
     return reaches(m_error.isEmpty() ? stdout : stderr);
+}
+
+QString CommandLine::keySetChoices()
+{
+    QStringList choices;
+    for (const Keyboard::KeySet set : Keyboard::KeySets) {
+        //: One set in the help of --keys: %1 is its year, %2 its title.
+        choices += tr("%1 for %2").arg(Keyboard::keySetName(set), keySetTitle(set));
+    }
+    return choices.join(u", "_s);
+}
+
+QString CommandLine::keySetNames()
+{
+    QStringList names;
+    for (const Keyboard::KeySet set : Keyboard::KeySets)
+        names += Keyboard::keySetName(set).toString();
+    const QString last = names.takeLast();
+    //: Between the last two years of a list that --keys takes, as in "2004 or 2023".
+    return names.isEmpty() ? last : names.join(u", "_s) + tr(" or ") + last;
 }
 
 QString CommandLine::keyList(Keyboard::KeySet set)

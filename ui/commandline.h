@@ -64,6 +64,9 @@ public:
 private:
     // One line a key, its columns separated by tabs, for scripts to read.
     static QString keyList(Keyboard::KeySet set);
+    // The sets that --keys takes, for its help and its error.
+    static QString keySetChoices();
+    static QString keySetNames();
 
     QCommandLineParser m_parser;
     QCommandLineOption m_listKeys;

@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "htmlwriter.h"
 #include "keybutton.h"
+#include "keysettitle.h"
 #include "keytable.h"
 #include "sharedundo.h"
 #include "splitter.h"
@@ -84,7 +85,7 @@ const QString KeySetSetting = u"keys"_s;
 
 Keyboard::KeySet rememberedKeySet()
 {
-    return Keyboard::keySetNamed(QSettings().value(KeySetSetting).toString()).value_or(Keyboard::KeySet::Ithkuil2004);
+    return Keyboard::keySetNamed(QSettings().value(KeySetSetting).toString()).value_or(Keyboard::DefaultKeySet);
 }
 
 void rememberKeySet(Keyboard::KeySet set)
@@ -280,16 +281,6 @@ int KeyboardWindow::stripHeight()
 QSize KeyboardWindow::clientSize()
 {
     return DesignedSize + QSize(0, stripHeight());
-}
-
-QString KeyboardWindow::keySetTitle(Keyboard::KeySet set)
-{
-    if (set == Keyboard::KeySet::NewIthkuil2023) {
-        //: The keys of New Ithkuil's letters, as the grammar of 2023 writes them.
-        return tr("New Ithkuil (2023)");
-    }
-    //: The keys of Ithkuil's letters of 2004, the program's first.
-    return tr("Ithkuil (2004)");
 }
 
 void KeyboardWindow::addKeySetCommands()

@@ -36,7 +36,7 @@ class KeyboardWindow : public QWidget
 
 public:
     // Shows `keys` for this window's life, or else the set last chosen in
-    // a window, the 2004 one at the first start.
+    // a window, Keyboard::DefaultKeySet at the first start.
     explicit KeyboardWindow(std::optional<Keyboard::KeySet> keys = std::nullopt, QWidget *parent = nullptr);
 
     // The window as it was drawn, in pixels: everything above the strip,
@@ -61,9 +61,6 @@ public:
     static QSize clientSize();
 
     Keyboard::KeySet keySet() const { return m_keySet; }
-
-    // What the keys and the menus call each set.
-    static QString keySetTitle(Keyboard::KeySet set);
 
     // Brings back the text kept in `folder` and keeps the text of both
     // panes there from now on (TextKeeper); a problem with what was kept

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "symboledit.h"
 
-#include "keytable.h"
+#include "symbolface.h"
 #include "longrunguard.h"
 #include "marktyping.h"
 #include "panecontextmenu.h"

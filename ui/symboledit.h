@@ -39,7 +39,7 @@ public:
     // from the start.
     bool typesMarks() const;
     void setTypesMarks(bool on);
-    // Whose rules the marks follow: the keys shown, the 2004 ones at first.
+    // Whose rules the marks follow: the keys shown, the default ones at first.
     void setKeySet(Keyboard::KeySet set);
 
 signals:

@@ -63,18 +63,29 @@
         <translation>Не удалось запустить %1: %2</translation>
     </message>
     <message>
-        <source>The keys to show in this run only: %1 for Ithkuil&apos;s, %2 for New Ithkuil&apos;s; --list-keys lists them. Without it the window shows the keys last chosen in it, and --list-keys those of %1.</source>
-        <extracomment>%1 and %2 are the years that name the sets, as they are typed after --keys.</extracomment>
-        <translation>Показать в этом запуске клавиши ифкуиля (%1) или нового ифкуиля (%2); --list-keys выведет их. Без этого параметра окно показывает клавиши, выбранные в нём последними, а --list-keys — клавиши %1.</translation>
-    </message>
-    <message>
         <source>year</source>
         <extracomment>What --keys takes, in the help: the year that names the set of keys.</extracomment>
         <translation>год</translation>
     </message>
     <message>
-        <source>--keys takes %1 or %2, not &apos;%3&apos;.</source>
-        <translation>--keys принимает %1 или %2, а не «%3».</translation>
+        <source>The keys to show in this run only: %1; --list-keys lists them. Without it the window shows the keys last chosen in it, and --list-keys those of %2.</source>
+        <extracomment>%1 lists the sets, each as &quot;2004 for Ithkuil (2004)&quot;; %2 is the year of the first start&apos;s set.</extracomment>
+        <translation>Показать в этом запуске клавиши: %1; --list-keys выведет их. Без этого параметра окно показывает клавиши, выбранные в нём последними, а --list-keys — клавиши %2.</translation>
+    </message>
+    <message>
+        <source>--keys takes %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 lists the years that name the sets, as &quot;2004 or 2023&quot;.</extracomment>
+        <translation>--keys принимает %1, а не «%2».</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>One set in the help of --keys: %1 is its year, %2 its title.</extracomment>
+        <translation>%1 — «%2»</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <extracomment>Between the last two years of a list that --keys takes, as in &quot;2004 or 2023&quot;.</extracomment>
+        <translation> или </translation>
     </message>
 </context>
 <context>
@@ -98,6 +109,19 @@
         <source>With Shift:</source>
         <extracomment>In a key&apos;s tooltip, before the capital letter and its code that Shift+click types.</extracomment>
         <translation>С Shift:</translation>
+    </message>
+</context>
+<context>
+    <name>KeySet</name>
+    <message>
+        <source>Ithkuil (2004)</source>
+        <extracomment>The keys of Ithkuil&apos;s letters of 2004, the program&apos;s first.</extracomment>
+        <translation>Ифкуиль (2004)</translation>
+    </message>
+    <message>
+        <source>New Ithkuil (2023)</source>
+        <extracomment>The keys of New Ithkuil&apos;s letters, as the grammar of 2023 writes them.</extracomment>
+        <translation>Новый ифкуиль (2023)</translation>
     </message>
 </context>
 <context>
@@ -132,16 +156,6 @@
         <source>Type Marks After Letters</source>
         <extracomment>The command that turns on and off typing marks after letters (&quot;c^&quot; gives č).</extracomment>
         <translation>Знаки после букв</translation>
-    </message>
-    <message>
-        <source>New Ithkuil (2023)</source>
-        <extracomment>The keys of New Ithkuil&apos;s letters, as the grammar of 2023 writes them.</extracomment>
-        <translation>Новый ифкуиль (2023)</translation>
-    </message>
-    <message>
-        <source>Ithkuil (2004)</source>
-        <extracomment>The keys of Ithkuil&apos;s letters of 2004, the program&apos;s first.</extracomment>
-        <translation>Ифкуиль (2004)</translation>
     </message>
     <message>
         <source>New Text</source>
