@@ -161,6 +161,8 @@ check_copied "Backspace after c' gives back c'" "$wanted c'"
 xdotool key --clearmodifiers ctrl+End ctrl+shift+m
 xdotool type --delay 20 " a/"
 check_copied "Ctrl+Shift+M turns marks after letters off" "$wanted c' a/"
+# Back on, as the next starts expect: the choice is remembered.
+xdotool key --clearmodifiers ctrl+shift+m
 close
 
 # --- Writing in the middle of a word, copying the codes, undoing a click

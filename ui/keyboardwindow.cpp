@@ -79,6 +79,9 @@ int smallestSymbolPane(const QTextEdit &pane)
     return std::max(Splitter::MinimumPane, qCeil(line) + 2 * pane.frameWidth());
 }
 
+// Whether marks typed after letters were on when last chosen in a window.
+const QString TypeMarksSetting = u"typeMarks"_s;
+
 // The set of keys last chosen in a window, in the settings under the name
 // --keys takes it by.
 const QString KeySetSetting = u"keys"_s;
@@ -264,6 +267,7 @@ void KeyboardWindow::addMarksCommand()
     //: The command that turns on and off typing marks after letters ("c^" gives č).
     m_typeMarks->setText(tr("Type Marks After Letters"));
     m_typeMarks->setCheckable(true);
+    m_symbolEdit->setTypesMarks(QSettings().value(TypeMarksSetting, true).toBool());
     m_typeMarks->setChecked(m_symbolEdit->typesMarks());
     m_typeMarks->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     m_typeMarks->setShortcutContext(Qt::WindowShortcut);
@@ -271,6 +275,8 @@ void KeyboardWindow::addMarksCommand()
     m_symbolEdit->addAction(m_typeMarks);
     m_codeEdit->addAction(m_typeMarks);
     connect(m_typeMarks, &QAction::toggled, m_symbolEdit, &SymbolEdit::setTypesMarks);
+    // Remembered for the next start, as the keys chosen are.
+    connect(m_typeMarks, &QAction::toggled, this, [](bool on) { QSettings().setValue(TypeMarksSetting, on); });
 }
 
 int KeyboardWindow::stripHeight()
