@@ -14,7 +14,7 @@ set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine LABELS sl
 set(linux_only
     # The Linux program driven on X, and through the accessibility bus;
     # the zip has a run of its own below.
-    endtoend accessibility
+    endtoend accessibility keeping
     # The stand-in font is fontconfig's; Wine's Windows has no DejaVu Sans.
     fonts_catch_dropped_marks
     # Wine hands no QT_ variable to a Windows program, QT_SCALE_FACTOR
