@@ -9,15 +9,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char HoldLockVariable[] = "MORVADEL_TEST_HOLD_LOCK";
+
+} // namespace
 
 class TestRunningInstance : public QObject
 {
@@ -64,16 +72,34 @@ void TestRunningInstance::firstThatDoesNotAnswer()
 void TestRunningInstance::lockOfAnEndedProgram()
 {
     const QTemporaryDir state;
-    {
-        // As a killed morvadel leaves it: a lock naming a process that no
-        // longer runs.
-        QFile lock(state.filePath(u"running.lock"_s));
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write("999999999\nmorvadel\n" + QSysInfo::machineHostName().toUtf8() + '\n');
-    }
-    const RunningInstance instance(state.path());
-    QVERIFY(instance.isFirst());
+    // As a killed morvadel leaves it: this test, started again to take the
+    // lock, killed once it holds it.
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(HoldLockVariable), state.path());
+    holder.setProcessEnvironment(environment);
+    holder.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(holder.waitForReadyRead(10'000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("holding"));
+    QVERIFY(!RunningInstance(state.path()).isFirst());
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10'000));
+    QVERIFY(RunningInstance(state.path()).isFirst());
 }
 
-QTEST_GUILESS_MAIN(TestRunningInstance)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // The lock's holder for lockOfAnEndedProgram: it says so, and waits to
+    // be killed.
+    if (const QString folder = qEnvironmentVariable(HoldLockVariable); !folder.isEmpty()) {
+        const RunningInstance instance(folder);
+        std::fputs(instance.isFirst() ? "holding\n" : "not first\n", stdout);
+        std::fflush(stdout);
+        QThread::sleep(60);
+        return 1;
+    }
+    TestRunningInstance test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_runninginstance.moc"

@@ -140,8 +140,13 @@ void TestTextKeeping::savedSoonWithoutClosing()
     auto first = std::make_unique<KeepingWindow>(m_folder->path());
     first->click(1);
     QTest::keyClicks(first->symbols(), u"ab"_s);
-    // Within a second of the last change, the window still open.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kept()), 1000);
+    // Soon after the last change, the window still open: half a second,
+    // waited for longer on a slow machine.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kept()), 5000);
+#ifndef Q_OS_WIN
+    QCOMPARE(QFile::permissions(kept()) & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+#endif
     const QByteArray saved = contentsOf(kept());
     // As after a crash: nothing more is saved once the window goes.
     first->window().removeEventFilter(first->window().findChild<TextKeeper *>());

@@ -81,6 +81,9 @@ QString TextKeeper::restore()
                        [this](const QTextCursor &c) { m_symbols->setTextCursor(c); });
             placeCaret(m_codes->textCursor(), text.codeCaret,
                        [this](const QTextCursor &c) { m_codes->setTextCursor(c); });
+            // Scrolled to once the panes are laid out in the shown window.
+            QMetaObject::invokeMethod(m_symbols, &QTextEdit::ensureCursorVisible, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(m_codes, &QPlainTextEdit::ensureCursorVisible, Qt::QueuedConnection);
         }
     }
     keepWatching();

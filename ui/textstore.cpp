@@ -88,6 +88,8 @@ TextStore::Loaded TextStore::load() const
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.read(MostBytes + 1), &error);
+    // Windows renames no file that is open.
+    file.close();
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return setAsideFor(tr("it is damaged"));
     const QJsonObject object = document.object();
@@ -122,8 +124,9 @@ bool TextStore::save(const Text &text, QString *error) const
         return false;
     }
     QSaveFile file(fileName());
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0
-        || !file.commit()) {
+    // The user's writing, for the user alone to read.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
         *error = file.errorString();
         return false;
     }
