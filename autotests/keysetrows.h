@@ -4,9 +4,24 @@
 
 #include "keyset.h"
 
+#include <QByteArray>
 #include <QTest>
 
+#include <array>
+
 Q_DECLARE_METATYPE(Keyboard::KeySet)
+
+// The set's name, for the names of rows.
+inline const char *setName(Keyboard::KeySet set)
+{
+    static const auto names = [] {
+        std::array<QByteArray, std::size(Keyboard::KeySets)> n;
+        for (const Keyboard::KeySet s : Keyboard::KeySets)
+            n[static_cast<std::size_t>(s)] = Keyboard::keySetName(s).toLatin1();
+        return n;
+    }();
+    return names[static_cast<std::size_t>(set)].constData();
+}
 
 // For a test's _data function: the column "set" and a row for each set of
 // keys, named by its year.
@@ -14,5 +29,5 @@ inline void addKeySetRows()
 {
     QTest::addColumn<Keyboard::KeySet>("set");
     for (const Keyboard::KeySet set : Keyboard::KeySets)
-        QTest::newRow(qPrintable(Keyboard::keySetName(set).toString())) << set;
+        QTest::newRow(setName(set)) << set;
 }

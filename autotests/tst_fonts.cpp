@@ -6,6 +6,7 @@
 #include "symbolface.h"
 #include "keyboardwindow.h"
 #include "widgettest.h"
+#include "widgethelpers.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -44,7 +45,7 @@ private:
     void captions();
     static QString caption(const Keyboard::Key &key);
     static QImage render(const QString &text, const QFont &font);
-    static QRect ink(const QImage &image);
+    static QRect ink(const QImage &image) { return ::ink(image, 128); }
 
     KeyboardWindow m_window;
     QFont m_keyFont;
@@ -83,19 +84,6 @@ QImage TestFonts::render(const QString &text, const QFont &font)
     p.setPen(Qt::black);
     p.drawText(image.rect(), Qt::AlignCenter, text);
     return image;
-}
-
-QRect TestFonts::ink(const QImage &image)
-{
-    QRect r;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(line[x]) < 128)
-                r |= QRect(x, y, 1, 1);
-        }
-    }
-    return r;
 }
 
 void TestFonts::initTestCase()
@@ -141,7 +129,7 @@ void TestFonts::captionsHaveEveryGlyph()
     QFETCH(QFont, font);
     const QRawFont raw = QRawFont::fromFont(font);
     for (const char32_t c : caption.toUcs4())
-        QVERIFY2(raw.supportsCharacter(c), qPrintable(u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0'))));
+        QVERIFY2(raw.supportsCharacter(c), qPrintable(codePointName(c)));
     for (const quint32 glyph : raw.glyphIndexesForString(caption))
         QVERIFY(glyph != 0);
 }
@@ -181,7 +169,7 @@ void TestFonts::captionsShowTheirMarks()
     auto hasInk = [&whole](const QRect &area) { return !ink(whole.copy(area)).isEmpty(); };
     for (qsizetype i = 1; i < decomposed.size(); ++i) {
         const uint mark = decomposed[i];
-        const QString what = u"U+%1"_s.arg(mark, 4, 16, QLatin1Char('0'));
+        const QString what = codePointName(mark);
         const int cls = QChar::combiningClass(mark);
         if (cls == 230) {
             const QRect above(letter.left() - slack, near.top(), letter.width() + 2 * slack, reach);

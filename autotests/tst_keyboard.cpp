@@ -4,13 +4,11 @@
 // The keyboard without any window: what each key of each set is.
 
 #include "expectedkey.h"
-#include "keyset.h"
+#include "keysetrows.h"
 
 #include <QTest>
 
 using namespace Keyboard;
-
-Q_DECLARE_METATYPE(Keyboard::KeySet)
 
 class TestKeyboard : public QObject
 {
@@ -31,7 +29,7 @@ void TestKeyboard::keys_data()
     for (const KeySet set : KeySets) {
         QCOMPARE(ExpectedKey::all(set).size(), KeyCount);
         for (const ExpectedKey &k : ExpectedKey::all(set))
-            QTest::addRow("%s key %d", qPrintable(keySetName(set).toString()), k.number)
+            QTest::addRow("%s key %d", setName(set), k.number)
                 << set << k.number << k.caption << k.visible << k.code;
     }
 }

@@ -15,12 +15,12 @@
 #include "marks.h"
 #include "shownwindow.h"
 #include "widgettest.h"
+#include "widgethelpers.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
-#include <QHelpEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -34,20 +34,16 @@ using Keyboard::KeySet;
 
 namespace {
 
+// Another set than `set`: the next one the strip offers.
 KeySet other(KeySet set)
 {
-    return set == KeySet::Ithkuil2004 ? KeySet::NewIthkuil2023 : KeySet::Ithkuil2004;
-}
-
-QString setName(KeySet set)
-{
-    return Keyboard::keySetName(set).toString();
+    return Keyboard::KeySets[(static_cast<std::size_t>(set) + 1) % Keyboard::KeySets.size()];
 }
 
 // The choice in the strip, and in a pane's menu.
 QRadioButton *stripChoice(KeyboardWindow &window, KeySet set)
 {
-    return window.findChild<QRadioButton *>(u"keys%1"_s.arg(setName(set)));
+    return window.findChild<QRadioButton *>(u"keys%1"_s.arg(Keyboard::keySetName(set)));
 }
 
 // The pane's menu as a right click opens it, for `use` to work in, then
@@ -232,7 +228,7 @@ void TestKeySets::menusOfBothPanesShareTheChoice()
         });
         QCOMPARE(window.keySet(), set);
         QVERIFY(stripChoice(window, set)->isChecked());
-        QCOMPARE(remembered(), setName(set));
+        QCOMPARE(remembered(), Keyboard::keySetName(set).toString());
         QCOMPARE(window.focusWidget(), widget);
     }
 }
@@ -278,9 +274,7 @@ void TestKeySets::keysTakeTheOtherTable()
         QCOMPARE(accessible->text(QAccessible::Name), CharacterNames::spelledOut(expected.caption));
         QCOMPARE(accessible->text(QAccessible::Description), expected.code);
         // The tooltip, written on demand, is the set's: its code and sequence.
-        QHelpEvent hover(QEvent::ToolTip, key->rect().center(), key->mapToGlobal(key->rect().center()));
-        QCoreApplication::sendEvent(key, &hover);
-        const QString tip = key->toolTip();
+        const QString tip = hover(key);
         QVERIFY2(tip.contains(expected.code.toHtmlEscaped()), qPrintable(tip));
         const QString sequence = Documented::sequence(expected.caption);
         QVERIFY2(tip.contains(u"<code>%1</code>"_s.arg(sequence.toHtmlEscaped())), qPrintable(tip));

@@ -9,6 +9,7 @@
 #include "comparetext.h"
 #include "documentedmarks.h"
 #include "expectedkey.h"
+#include "keysetrows.h"
 #include "keystrokes.h"
 #include "marks.h"
 #include "tablekey.h"
@@ -20,17 +21,11 @@
 using namespace Keyboard;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Keyboard::KeySet)
 Q_DECLARE_METATYPE(Keyboard::MarkEditKind)
 
 namespace {
 
 const QString GlottalStopText = u"\u2019"_s;
-
-const char *setName(KeySet set)
-{
-    return set == KeySet::NewIthkuil2023 ? "2023" : "2004";
-}
 
 bool isLetterUnitStart(QChar c)
 {
@@ -303,7 +298,14 @@ void TestMarks::untypablePairs_data()
         }
         // With the 2004 keys, 11 ejectives before the glottal stop and 8
         // aspirated consonants before h and ḩ; New Ithkuil has neither.
-        QCOMPARE(pairs, set == KeySet::Ithkuil2004 ? 11 + 8 * 2 : 0);
+        switch (set) {
+        case KeySet::Ithkuil2004:
+            QCOMPARE(pairs, 11 + 8 * 2);
+            break;
+        case KeySet::NewIthkuil2023:
+            QCOMPARE(pairs, 0);
+            break;
+        }
     }
 }
 
@@ -464,9 +466,7 @@ void TestMarks::pressesPerLetter()
 
 void TestMarks::readmeHasEveryKey_data()
 {
-    QTest::addColumn<KeySet>("set");
-    for (const KeySet set : KeySets)
-        QTest::newRow(setName(set)) << set;
+    addKeySetRows();
 }
 
 // The README's tables are the program's, key for key.

@@ -21,30 +21,42 @@ enum class KeySet {
 };
 
 // Every set, in the order the strip and the menus offer them.
-// clang-format off
 inline constexpr KeySetDescription KeySetDescriptions[] {
     {
-        KeySet::Ithkuil2004, u"2004", 2004,
+        .set = KeySet::Ithkuil2004,
+        .name = u"2004",
+        .year = 2004,
         //: The keys of Ithkuil's letters of 2004, the program's first.
-        QT_TRANSLATE_NOOP("KeySet", "Ithkuil (2004)"),
-        KeyTable,
-        false,
-        true,
-        15,
-        {u"ithkuil", u"Ithkuil", u"48.png", u"morvadel_ithkuil"},
+        .title = QT_TRANSLATE_NOOP("KeySet", "Ithkuil (2004)"),
+        .keys = KeyTable,
+        .stressOnDiaeresisIsCircumflex = false,
+        .marksMakeOtherSetsLetters = true,
+        .firstVowelColumn = 15,
+        .inputMethod = {
+            .m17nName = u"ithkuil",
+            .title = u"Ithkuil",
+            .icon = u"48.png",
+            .keymanId = u"morvadel_ithkuil",
+        },
     },
     {
-        KeySet::NewIthkuil2023, u"2023", 2023,
+        .set = KeySet::NewIthkuil2023,
+        .name = u"2023",
+        .year = 2023,
         //: The keys of New Ithkuil's letters, as the grammar of 2023 writes them.
-        QT_TRANSLATE_NOOP("KeySet", "New Ithkuil (2023)"),
-        NewIthkuilKeyTable,
-        true,
-        false,
-        15,
-        {u"ithkuil-2023", u"New Ithkuil", u"new-ithkuil-48.png", u"morvadel_new_ithkuil"},
+        .title = QT_TRANSLATE_NOOP("KeySet", "New Ithkuil (2023)"),
+        .keys = NewIthkuilKeyTable,
+        .stressOnDiaeresisIsCircumflex = true,
+        .marksMakeOtherSetsLetters = false,
+        .firstVowelColumn = 15,
+        .inputMethod = {
+            .m17nName = u"ithkuil-2023",
+            .title = u"New Ithkuil",
+            .icon = u"new-ithkuil-48.png",
+            .keymanId = u"morvadel_new_ithkuil",
+        },
     },
 };
-// clang-format on
 
 // The description of `Set`, which the build requires to be in the list.
 template<KeySet Set>
@@ -79,12 +91,28 @@ inline constexpr auto KeySets = [] {
 // What a first start shows, and --list-keys without --keys.
 inline constexpr KeySet DefaultKeySet = KeySet::Ithkuil2004;
 
+// The column of the table's first vowel key: the first whose top key is
+// a plain vowel.
+constexpr int firstVowelColumn(const std::array<Key, KeyCount> &keys)
+{
+    constexpr QStringView vowels = u"aeiou";
+    for (const Key &k : keys) {
+        for (qsizetype v = 0; k.row == 0 && k.caption.size() == 1 && v < vowels.size(); ++v) {
+            if (k.caption[0] == vowels[v])
+                return k.column;
+        }
+    }
+    return -1;
+}
+
 // The list holds each set once, in the enumeration's order, named by its
-// year, each with a table laid out on the grid.
+// year, each with a table laid out on the grid and its vowels where the
+// description says.
 static_assert([] {
     for (std::size_t i = 0; i < std::size(KeySetDescriptions); ++i) {
         const KeySetDescription &d = KeySetDescriptions[i];
-        if (static_cast<std::size_t>(d.set) != i || !isLaidOut(d.keys))
+        if (static_cast<std::size_t>(d.set) != i || !isLaidOut(d.keys)
+            || firstVowelColumn(d.keys) != d.firstVowelColumn)
             return false;
         int year = 0;
         for (qsizetype j = 0; j < d.name.size(); ++j) {

@@ -25,6 +25,10 @@ public:
     // selection, or goes in at the caret, as typing does, in the caret's
     // format; the caret ends after the caption, in view.
     void typeCaption(QStringView caption);
+    // A command's change of letters, as one undo step: `removed`
+    // characters from `position` become `letters`, in the format of the
+    // first of them; the caret ends after them.
+    void replaceLetters(int position, int removed, const QString &letters);
 
     // Everything goes, as one undo step, and typing starts again in the
     // pane's own format, whatever the text's first letter looked like.
@@ -69,6 +73,10 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // The format of the character at `position`: what letters made of it
+    // keep (its face, size and colour).
+    QTextCharFormat letterFormat(int position) const;
+
     // Enter or Shift+Enter: a new paragraph, or a new line in this one,
     // over the selection, as one undo step.
     void newLine(bool paragraph);
