@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QTimer>
@@ -24,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -138,7 +136,6 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
 
     connect(m_keyPanel, &KeyPanel::keyPressed, this, &KeyboardWindow::pressKey);
     connect(m_keyPanel, &KeyPanel::leaveRequested, this, &KeyboardWindow::leaveKeys);
-    connect(m_keyPanel, &KeyPanel::typed, this, &KeyboardWindow::typeIntoSymbols);
     connect(m_keyPanel, &KeyPanel::undoRequested, this, [this] { m_history->undo(TypingHistory::Pane::Symbols); });
     connect(m_keyPanel, &KeyPanel::redoRequested, this, [this] { m_history->redo(TypingHistory::Pane::Symbols); });
     connect(m_symbolEdit, &SymbolEdit::refused, this, &KeyboardWindow::showRefusal);
@@ -257,14 +254,6 @@ void KeyboardWindow::leaveKeys()
 {
     // Back to the typing where it was: the caret has followed every key.
     m_symbolEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void KeyboardWindow::typeIntoSymbols(const QKeyEvent &typed)
-{
-    // Handed over as the key press it was rather than as text, so that
-    // whatever the pane makes of typing holds here too.
-    const std::unique_ptr<QKeyEvent> press(typed.clone());
-    QCoreApplication::sendEvent(m_symbolEdit, press.get());
 }
 
 void KeyboardWindow::writeHtmlOfLetters()

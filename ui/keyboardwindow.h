@@ -15,7 +15,6 @@
 class CodeEdit;
 class KeySetChooser;
 class QAction;
-class QKeyEvent;
 class SymbolEdit;
 class TypingHistory;
 
@@ -84,10 +83,6 @@ private:
     // on the key, ready for the next one.
     void pressKey(const Keyboard::Key &key, bool byMouse);
     void leaveKeys();
-    // What is typed on a focused key goes to the symbol pane as typing
-    // there would, at its caret or over its selection; the focus stays on
-    // the key.
-    void typeIntoSymbols(const QKeyEvent &typed);
 
     // The code pane's whole text becomes the HTML of the symbol pane's
     // selection, or of its whole text if nothing is selected, as one undo

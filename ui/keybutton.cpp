@@ -49,9 +49,9 @@ std::optional<Keyboard::Direction> gridDirection(int key)
     }
 }
 
-// What a focused key hands to the text: typing, as the text would take it,
-// but for a space, which presses the key; and Backspace, with Shift too,
-// and Delete, which delete there as they do in the text.
+// What a focused key leaves to the text: typing, as the text would take
+// it, but for a space, which presses the key; and Backspace, with Shift
+// too, and Delete, which delete there as they do in the text.
 bool isForTheText(const QKeyEvent &event)
 {
     if ((event.key() == Qt::Key_Backspace && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
@@ -214,8 +214,10 @@ void KeyButton::keyPressEvent(QKeyEvent *event)
     }
     if (reportUndoKey(*this, *event))
         return;
+    // Up to the window, which hands it to the text (TypingRelay), as it
+    // does what reaches it from the strip.
     if (isForTheText(*event)) {
-        emit typed(*event);
+        event->ignore();
         return;
     }
     QAbstractButton::keyPressEvent(event);

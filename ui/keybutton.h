@@ -37,10 +37,6 @@ signals:
     void moveRequested(const Keyboard::Key &from, Keyboard::Direction direction);
     // Esc on the focused key: the user is done with the keys.
     void escapePressed();
-    // Typing on the focused key, meant for the text: a character (a space
-    // presses the key instead), Backspace or Delete.
-    void typed(const QKeyEvent &event);
-
     // Ctrl+Z or Ctrl+Shift+Z on the focused key: the window decides what
     // they take back or bring back.
     void undoRequested();

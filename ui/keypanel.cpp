@@ -26,7 +26,6 @@ KeyPanel::KeyPanel(Keyboard::KeySet set, QWidget *parent)
         connect(button, &KeyButton::triggered, this, &KeyPanel::keyPressed);
         connect(button, &KeyButton::moveRequested, this, &KeyPanel::moveAmongKeys);
         connect(button, &KeyButton::escapePressed, this, &KeyPanel::leaveRequested);
-        connect(button, &KeyButton::typed, this, &KeyPanel::typed);
         connect(button, &KeyButton::undoRequested, this, &KeyPanel::undoRequested);
         connect(button, &KeyButton::redoRequested, this, &KeyPanel::redoRequested);
     }
