@@ -29,9 +29,13 @@ QString looks(const QTextDocument &document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
-            seen += u"[%1|%2|%3|%4|%5]"_s.arg(it.fragment().text(), format.fontFamilies().toStringList().join(u','),
-                                              QString::number(format.fontWeight()),
-                                              format.foreground().color().name(), QString::number(format.fontItalic()));
+            // The size as drawn: the format's own, or the pane's.
+            const QFont font = format.font().resolve(document.defaultFont());
+            seen += u"[%1|%2|%3|%4|%5|%6|%7]"_s.arg(
+                it.fragment().text(), format.fontFamilies().toStringList().join(u','),
+                QString::number(format.fontWeight()), format.foreground().color().name(),
+                QString::number(format.fontItalic()), QString::number(font.pixelSize()),
+                QString::number(font.pointSizeF()));
         }
         seen += u'\n';
     }
@@ -101,7 +105,8 @@ void TestTextKeeping::comesBackAsItWas()
         // Looks of its own, spaces, a no-break space, a tab, a new line
         // and a new paragraph, as a paste and typing bring them in.
         auto pasted = std::make_unique<QMimeData>();
-        pasted->setHtml(u"<b>bold</b> <span style=\"color:#ff0000\">red</span><i>  it\u00a0\tx</i><br>y"_s);
+        pasted->setHtml(u"<b>bold</b> <span style=\"color:#ff0000\">red</span><i>  it\u00a0\tx</i><br>y"
+                        u"<span style=\"font-size:30px\">big</span><span style=\"font-size:7pt\">small</span>"_s);
         QGuiApplication::clipboard()->setMimeData(pasted.release());
         QTest::keyClick(first.symbols(), Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(first.symbols(), Qt::Key_Return);

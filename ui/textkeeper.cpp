@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -119,7 +120,11 @@ void TextKeeper::save()
     if (!m_keeping || !m_changed)
         return;
     QTextDocument *symbols = m_symbols->document();
-    const TextStore::Text text{symbols->toHtml(), plainText(*symbols), caretOf(m_symbols->textCursor()),
+    // As a copy of the whole text writes it: the document's HTML would
+    // give the body the pane's size in pixels, which Qt's parser then lets
+    // outweigh every size in points within it.
+    const TextStore::Text text{QTextDocumentFragment(symbols).toHtml(), plainText(*symbols),
+                               caretOf(m_symbols->textCursor()),
                                plainText(*m_codes->document()), caretOf(m_codes->textCursor())};
     QString error;
     if (m_store.save(text, &error)) {
