@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QThread>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +41,13 @@ RunningInstance::RunningInstance(const QString &folder, QObject *parent)
         QFile::remove(QDir(m_requests).filePath(name));
     m_watcher = new QFileSystemWatcher({m_requests}, this);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &RunningInstance::takeRequests);
+    // A system out of watches (inotify's are few, and editors take many)
+    // watches nothing: the folder is looked at now and then instead.
+    if (m_watcher->directories().isEmpty()) {
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, &RunningInstance::takeRequests);
+        poll->start(PollMs);
+    }
 }
 
 bool RunningInstance::handOver(const QStringList &arguments, int timeoutMs) const

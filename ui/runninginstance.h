@@ -32,6 +32,10 @@ public:
     // withdrawn.
     bool handOver(const QStringList &arguments, int timeoutMs = 5000) const;
 
+    // How often the requests are looked for where the folder cannot be
+    // watched: well within the time a second start waits.
+    static constexpr int PollMs = 500;
+
 signals:
     // Another start asked for the window, with these arguments.
     void startedAgain(const QStringList &arguments);
