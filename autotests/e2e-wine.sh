@@ -7,7 +7,7 @@
 # system knows no Andika, so that what draws the keys' marks is what the
 # zip brings. Every key clicked with the mouse where it shows, the panes
 # read back through the clipboard, which Wine hands on to X, as text and
-# as HTML.
+# as HTML; a second start while it runs, and the text kept through a kill.
 #
 # Usage: e2e-wine.sh path/to/morvadel-<version>-windows-x86_64.zip path/to/keys.tsv
 set -euo pipefail
@@ -142,6 +142,28 @@ xdotool type --delay 20 ', <b> & "x"'
 xdotool key --clearmodifiers ctrl+shift+h
 xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
 check_copied "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;"
+
+# --- Started again while it runs, with Qt Core's files alone: the running
+# window takes the arguments, no second window opens, and the text stays.
+"$wine" "$program" --keys 2023 >"$work/second.log" 2>&1 && echo "ok: the second start ends" \
+    || fail "the second start: exit status $?"
+check "windows after a second start" 1 "$(xdotool search --onlyvisible --name Ithkuil | wc -l)"
+xdotool windowactivate --sync "$window"
+xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+xdotool key --clearmodifiers ctrl+End
+click_key 1
+check_copied "the keys the second start asked for" "$captions, <b> & \"x\"p"
+
+# --- Ended without warning a second after typing, and started again: the
+# text is back.
+sleep 1.2
+kill -9 "$started"
+wait "$started" 2>/dev/null || true
+"$wine" "$program" >"$work/program.log" 2>&1 &
+started=$!
+pids+=("$started")
+find_window
+check_copied "the text after a kill" "$captions, <b> & \"x\"p"
 close
 
 # --- The title in Windows' language, from the catalogue in the program.
