@@ -13,6 +13,10 @@
 #include <QThread>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,6 +58,12 @@ bool RunningInstance::handOver(const QStringList &arguments, int timeoutMs) cons
 {
     const QString request =
         QDir(m_requests).filePath(QString::number(QCoreApplication::applicationPid()) + RequestSuffix);
+#ifdef Q_OS_WIN
+    // Windows brings a program's window to the front only where the one
+    // the user is in allows it: this start, which the user has just made,
+    // lets the running program come forward.
+    AllowSetForegroundWindow(ASFW_ANY);
+#endif
     // Whole or not at all: the running program reads it as soon as it is
     // there.
     QSaveFile file(request);
