@@ -127,7 +127,8 @@ static_assert([] {
             return false;
         for (std::size_t j = 0; j < i; ++j) {
             const KeySetDescription &e = KeySetDescriptions[j];
-            if (sameText(d.name, e.name) || &d.keys == &e.keys || sameText(d.inputMethod.m17nName, e.inputMethod.m17nName)
+            if (sameText(d.name, e.name) || &d.keys == &e.keys
+                || sameText(d.inputMethod.m17nName, e.inputMethod.m17nName)
                 || sameText(d.inputMethod.keymanId, e.inputMethod.keymanId))
                 return false;
         }
