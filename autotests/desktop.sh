@@ -158,11 +158,19 @@ client_origin() {
 client_size() {
     xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
 }
-# The window as it was drawn above the strip under the keys; the strip is
-# a line of the window's font with room above and below, whose height in
-# pixels is the widget tests' to hold.
-designed_width=672
-designed_height=344
+# The window as it was drawn above the strip under the keys, from the
+# figures it is made of (KeyPanel and KeyboardWindow, which the widget
+# tests hold to 672 by 344): the symbol pane, the bar and the code pane
+# above the key panel, whose 22 columns and five rows of 30-pixel keys lie
+# in a 3-pixel margin, with 6 pixels more before the vowels and one more
+# below. The strip is a line of the window's font with room above and
+# below, whose height in pixels is the widget tests' to hold.
+key_size=30
+grid_margin=3
+# Where the key panel starts in the client area.
+panel_y=$((95 + 3 + 89))
+designed_width=$((2 * grid_margin + 22 * key_size + 6))
+designed_height=$((panel_y + 2 * grid_margin + 5 * key_size + 1))
 check_fixed_size() {
     local size hints width height
     size=$(client_size)
@@ -177,13 +185,11 @@ check_fixed_size() {
     check "$1: largest size" "$width by $height" "$(sed -n 's/.*maximum size: //p' <<<"$hints")"
 }
 
-# Where the key panel starts in the client area.
-panel_y=187
 click_key() {
     local cx cy x y
     read -r cx cy < <(client_origin)
     read -r x y <<<"${place_of[$1]}"
-    xdotool mousemove $((cx + x + 15)) $((cy + panel_y + y + 15)) mousedown 1 mouseup 1 sleep 0.05
+    xdotool mousemove $((cx + x + key_size / 2)) $((cy + panel_y + y + key_size / 2)) mousedown 1 mouseup 1 sleep 0.05
 }
 click_every_key() {
     local cx cy x y place
@@ -194,7 +200,7 @@ click_every_key() {
     local clicks=()
     for place in "${places[@]}"; do
         read -r x y <<<"$place"
-        clicks+=(mousemove $((cx + x + 15)) $((cy + panel_y + y + 15)) mousedown 1 mouseup 1 sleep 0.05)
+        clicks+=(mousemove $((cx + x + key_size / 2)) $((cy + panel_y + y + key_size / 2)) mousedown 1 mouseup 1 sleep 0.05)
     done
     xdotool "${clicks[@]}"
 }

@@ -56,7 +56,7 @@ void TestKeyLook::initTestCase()
 
 void TestKeyLook::windowScales()
 {
-    QCOMPARE(m_window.size(), QSize(672, 344 + KeyboardWindow::stripHeight()));
+    QCOMPARE(m_window.size(), KeyboardWindow::clientSize());
     const QPixmap shot = m_window.grab();
     QCOMPARE(shot.size(), m_window.size() * m_ratio);
     QCOMPARE(keyNumbered(m_window, 1)->grab().size(), keyNumbered(m_window, 1)->size() * m_ratio);
