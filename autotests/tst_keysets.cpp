@@ -120,7 +120,7 @@ void TestKeySets::firstStartShowsThe2004Keys()
     // Made with nothing remembered, as at the first start.
     const KeyboardWindow window;
     QCOMPARE(window.keySet(), KeySet::Ithkuil2004);
-    QCOMPARE(window.findChild<KeyButton *>(KeyButton::objectNameFor(1))->text(), u"c"_s);
+    QCOMPARE(keyNumbered(window, 1)->text(), u"c"_s);
 }
 
 void TestKeySets::stripChoiceIsOneClick()
