@@ -3,12 +3,14 @@
 
 // What keeping the text costs on a long one: a save, which holds up the
 // typing that goes on meanwhile, and bringing the text back at a start,
-// in the real window drawn off screen.
+// in the real window drawn off screen; and what telling a first start
+// from a second costs every start.
 
 #include "application.h"
 #include "codeedit.h"
 #include "keyboardwindow.h"
 #include "mixedtext.h"
+#include "runninginstance.h"
 #include "scratchsettings.h"
 #include "smokeflag.h"
 #include "symboledit.h"
@@ -68,6 +70,23 @@ void BM_Restore(benchmark::State &state)
     }
 }
 
+// What every start pays to tell whether morvadel already runs: the state
+// folder made, the lock taken, the requests' folder watched.
+void BM_FirstInstance(benchmark::State &state)
+{
+    const QTemporaryDir folder;
+    int run = 0;
+    for (auto _ : state) {
+        auto instance = std::make_unique<RunningInstance>(folder.filePath(QString::number(run++)));
+        benchmark::DoNotOptimize(instance->isFirst());
+        // Ending it is the program's exit's: closing Linux's inotify waits
+        // for the kernel, some 10 ms that no one waits for.
+        state.PauseTiming();
+        instance.reset();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,6 +103,8 @@ int main(int argc, char *argv[])
         else
             bench->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
     }
+
+    benchmark::RegisterBenchmark("FirstInstance", BM_FirstInstance)->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
