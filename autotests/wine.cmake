@@ -24,6 +24,8 @@ set(linux_only
     # so is what the engine types, by the community's parser, which runs
     # on the host's node.
     translations_complete characternames ithkuilparser
+    # A CMake script, the same on any host.
+    windows_version
     # What --help and --version write, matched with Linux's line ends; the
     # commandline test reads them on Windows too.
     version help help_ru)
