@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>On-screen keyboard for writing Ithkuil in Latin letters with diacritics.</source>
-        <translation>Виртуальная клавиатура для письма на ифкуиле латиницей с диакритическими знаками.</translation>
+        <translation>Виртуальная клавиатура для письма на Ithkuil латиницей с диакритическими знаками.</translation>
     </message>
     <message>
         <source>Qt&apos;s options also take one dash, as in -geometry +X+Y.</source>
@@ -65,7 +65,7 @@
     <message>
         <source>The keys to show in this run only: %1 for Ithkuil&apos;s, %2 for New Ithkuil&apos;s; --list-keys lists them. Without it the window shows the keys last chosen in it, and --list-keys those of %1.</source>
         <extracomment>%1 and %2 are the years that name the sets, as they are typed after --keys.</extracomment>
-        <translation>Показать в этом запуске клавиши ифкуиля (%1) или нового ифкуиля (%2); --list-keys выведет их. Без этого параметра окно показывает клавиши, выбранные в нём последними, а --list-keys — клавиши %1.</translation>
+        <translation>Показать в этом запуске клавиши Ithkuil (%1) или нового Ithkuil (%2); --list-keys выведет их. Без этого параметра окно показывает клавиши, выбранные в нём последними, а --list-keys — клавиши %1.</translation>
     </message>
     <message>
         <source>year</source>
@@ -131,12 +131,12 @@
     <message>
         <source>New Ithkuil (2023)</source>
         <extracomment>The keys of New Ithkuil&apos;s letters, as the grammar of 2023 writes them.</extracomment>
-        <translation>Новый ифкуиль (2023)</translation>
+        <translation>Новый Ithkuil (2023)</translation>
     </message>
     <message>
         <source>Ithkuil (2004)</source>
         <extracomment>The keys of Ithkuil&apos;s letters of 2004, the program&apos;s first.</extracomment>
-        <translation>Ифкуиль (2004)</translation>
+        <translation>Ithkuil (2004)</translation>
     </message>
 </context>
 <context>
