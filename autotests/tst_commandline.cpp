@@ -98,6 +98,7 @@ private slots:
     void listsTheKeys_data();
     void listsTheKeys();
     void helpAndManualAgree();
+    void helpSwitchOfWindows();
     void saysWhenItCannotWrite_data();
     void saysWhenItCannotWrite();
 };
@@ -229,6 +230,17 @@ void TestCommandLine::helpAndManualAgree()
                                 u"reverse"_s, u"list-keys"_s, u"keys"_s, u"help"_s, u"version"_s})
         QVERIFY2(listed.contains(name), qPrintable(name));
     QCOMPARE(optionsIn(described), listed);
+}
+
+// "/?", as Windows' commands take it, is the help, not an argument.
+void TestCommandLine::helpSwitchOfWindows()
+{
+    const Run help = run({u"--help"_s});
+    QCOMPARE(help.status, 0);
+    const Run asked = run({u"/?"_s});
+    QCOMPARE(asked.status, 0);
+    QCOMPARE(asked.output, help.output);
+    QCOMPARE(asked.errors, QString());
 }
 
 // An answer that could not be written is a failure, said where it can be:

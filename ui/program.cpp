@@ -7,8 +7,12 @@
 #include "keyboardwindow.h"
 #include "translations.h"
 
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -18,6 +22,14 @@ QStringList argumentsOf(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+// An answer of several lines is the help, whose columns line up only in
+// a font of fixed pitch. QMessageBox names its text's label so.
+void setFixedPitch(QMessageBox &box)
+{
+    if (auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s))
+        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 // Where the answer would reach no one, it is shown instead: a long one
@@ -30,6 +42,8 @@ int show(const CommandLine::Answer &answer)
     box.setTextFormat(Qt::PlainText);
     if (summed)
         box.setDetailedText(answer.text);
+    else if (answer.text.trimmed().contains(u'\n'))
+        setFixedPitch(box);
     box.exec();
     return answer.status;
 }

@@ -76,6 +76,14 @@
         <source>--keys takes %1 or %2, not &apos;%3&apos;.</source>
         <translation>--keys принимает %1 или %2, а не «%3».</translation>
     </message>
+    <message>
+        <source>Written to a file or a pipe, answers are in UTF-8.</source>
+        <translation>В файл или канал ответы выводятся в UTF-8.</translation>
+    </message>
+    <message>
+        <source>To read them through a pipe in the Command Prompt, run chcp 65001 first.</source>
+        <translation>Чтобы читать их через канал в командной строке, сначала выполните chcp 65001.</translation>
+    </message>
 </context>
 <context>
     <name>KeyButton</name>
