@@ -12,12 +12,11 @@
 #
 # Then, for the program's window:
 # check WHAT EXPECTED ACTUAL, fail WHAT; finish: exit 1 after any failure
-# read_keys FILE [COUNT]
-#                    the visible keys from one of the tests' key files,
-#                    COUNT of them (104 unless told): $captions, $codes,
-#                    $places, the first and last key's $first_caption,
-#                    $first_code, $last_caption and $last_code, and
-#                    $caption_of and $place_of each key by number
+# read_keys FILE     the visible keys from one of the tests' key files:
+#                    $captions, $codes, $places, the first and last key's
+#                    $first_caption, $first_code, $last_caption and
+#                    $last_code, and $caption_of and $place_of each key by
+#                    number
 # find_window        waits for the program's window, framed: $window
 # close              closes it; the program started last, $started, ends
 # title              what the task bar shows
@@ -113,7 +112,7 @@ finish() {
 # The visible keys as users see them, from the tests' key file: caption,
 # code and place in the key panel, in key order.
 read_keys() {
-    local number x y visible caption code cp count=${2:-104}
+    local number x y visible caption code cp
     captions=
     codes=
     first_caption=
@@ -122,7 +121,7 @@ read_keys() {
     last_caption=
     last_code=
     declare -gA caption_of=() place_of=()
-    while IFS=$'\t' read -r number _ _ x y visible caption code; do
+    while IFS=$'\t' read -r number x y visible caption code; do
         [[ $number =~ ^[0-9]+$ && $visible == yes ]] || continue
         last_caption=
         for cp in $caption; do last_caption+=$(printf "\\U${cp#U+}"); done
@@ -135,7 +134,7 @@ read_keys() {
         codes+=$code
         places+=("$x $y")
     done <"$1"
-    ((${#places[@]} == count)) || { echo "expected $count visible keys in $1, read ${#places[@]}" >&2; exit 1; }
+    ((${#places[@]} > 0)) || { echo "no visible keys in $1" >&2; exit 1; }
 }
 
 # The program's window: its title names the language whatever the locale.
@@ -159,11 +158,19 @@ client_origin() {
 client_size() {
     xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
 }
-# The window as it was drawn above the strip under the keys; the strip is
-# a line of the window's font with room above and below, whose height in
-# pixels is the widget tests' to hold.
-designed_width=672
-designed_height=344
+# The window as it was drawn above the strip under the keys, from the
+# figures it is made of (KeyPanel and KeyboardWindow, which the widget
+# tests hold to 672 by 344): the symbol pane, the bar and the code pane
+# above the key panel, whose 22 columns and five rows of 30-pixel keys lie
+# in a 3-pixel margin, with 6 pixels more before the vowels and one more
+# below. The strip is a line of the window's font with room above and
+# below, whose height in pixels is the widget tests' to hold.
+key_size=30
+grid_margin=3
+# Where the key panel starts in the client area.
+panel_y=$((95 + 3 + 89))
+designed_width=$((2 * grid_margin + 22 * key_size + 6))
+designed_height=$((panel_y + 2 * grid_margin + 5 * key_size + 1))
 check_fixed_size() {
     local size hints width height
     size=$(client_size)
@@ -178,13 +185,11 @@ check_fixed_size() {
     check "$1: largest size" "$width by $height" "$(sed -n 's/.*maximum size: //p' <<<"$hints")"
 }
 
-# Where the key panel starts in the client area.
-panel_y=187
 click_key() {
     local cx cy x y
     read -r cx cy < <(client_origin)
     read -r x y <<<"${place_of[$1]}"
-    xdotool mousemove $((cx + x + 15)) $((cy + panel_y + y + 15)) mousedown 1 mouseup 1 sleep 0.05
+    xdotool mousemove $((cx + x + key_size / 2)) $((cy + panel_y + y + key_size / 2)) mousedown 1 mouseup 1 sleep 0.05
 }
 click_every_key() {
     local cx cy x y place
@@ -195,7 +200,7 @@ click_every_key() {
     local clicks=()
     for place in "${places[@]}"; do
         read -r x y <<<"$place"
-        clicks+=(mousemove $((cx + x + 15)) $((cy + panel_y + y + 15)) mousedown 1 mouseup 1 sleep 0.05)
+        clicks+=(mousemove $((cx + x + key_size / 2)) $((cy + panel_y + y + key_size / 2)) mousedown 1 mouseup 1 sleep 0.05)
     done
     xdotool "${clicks[@]}"
 }

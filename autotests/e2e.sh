@@ -217,7 +217,7 @@ xdotool key --clearmodifiers shift+Tab shift+Tab Right
 symbol_pane
 check_copied "the text stays when the keys change" "la "
 xdotool key --clearmodifiers ctrl+End
-read_keys "$new_key_file" 51
+read_keys "$new_key_file"
 click_every_key
 check_copied "every New Ithkuil key clicked" "la $captions"
 code_pane

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -26,21 +28,19 @@ QList<ExpectedKey> read(const char *path)
         if (std::exchange(header, false))
             continue;
         const QStringList f = line.split(u'\t');
-        if (f.size() != 8) {
+        if (f.size() != 6) {
             qWarning("Malformed line in the key file: %s", qPrintable(line));
             continue;
         }
         ExpectedKey key;
         key.number = f[0].toInt();
-        key.column = f[1].toInt();
-        key.row = f[2].toInt();
-        key.place = QPoint(f[3].toInt(), f[4].toInt());
-        key.visible = f[5] == u"yes";
-        if (f[6] != u"-") {
-            for (const QString &cp : f[6].split(u' '))
+        key.place = QPoint(f[1].toInt(), f[2].toInt());
+        key.visible = f[3] == u"yes";
+        if (f[4] != u"-") {
+            for (const QString &cp : f[4].split(u' '))
                 key.caption += QString::fromUcs4(std::array{char32_t(cp.mid(2).toUInt(nullptr, 16))}.data(), 1);
         }
-        key.code = f[7];
+        key.code = f[5];
         keys.append(key);
     }
     return keys;
@@ -50,7 +50,21 @@ QList<ExpectedKey> read(const char *path)
 
 const QList<ExpectedKey> &ExpectedKey::all(Keyboard::KeySet set)
 {
-    static const QList<ExpectedKey> keys2004 = read(MORVADEL_KEYS_FILE);
-    static const QList<ExpectedKey> keysNew = read(MORVADEL_NEW_ITHKUIL_KEYS_FILE);
-    return set == Keyboard::KeySet::NewIthkuil2023 ? keysNew : keys2004;
+    // Each set's oracle, by the name users choose it by; a set without one
+    // stops the tests rather than pass them with no keys.
+    struct Oracle {
+        QStringView set;
+        const char *path;
+    };
+    static constexpr Oracle Oracles[] = {{u"2004", MORVADEL_KEYS_FILE}, {u"2023", MORVADEL_NEW_ITHKUIL_KEYS_FILE}};
+    static std::array<std::optional<QList<ExpectedKey>>, std::size(Keyboard::KeySets)> keys;
+    std::optional<QList<ExpectedKey>> &known = keys[static_cast<std::size_t>(set)];
+    if (!known) {
+        const auto oracle = std::find_if(std::begin(Oracles), std::end(Oracles),
+                                         [set](const Oracle &o) { return o.set == Keyboard::keySetName(set); });
+        if (oracle == std::end(Oracles))
+            qFatal("No oracle of the keys %s", qPrintable(Keyboard::keySetName(set).toString()));
+        known = read(oracle->path);
+    }
+    return *known;
 }

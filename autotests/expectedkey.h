@@ -13,8 +13,6 @@
 // program's own tables to, shared with the end-to-end script.
 struct ExpectedKey {
     int number = 0;
-    int column = 0;
-    int row = 0;
     QPoint place; // top-left corner in the key panel
     bool visible = false;
     QString caption;

@@ -6,6 +6,7 @@
 #include "keybutton.h"
 #include "symboledit.h"
 #include "keyboardwindow.h"
+#include "widgethelpers.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -61,10 +62,7 @@ public:
     SymbolEdit *symbols() const { return m_symbols; }
     CodeEdit *codes() const { return m_codes; }
 
-    KeyButton *key(int number) const
-    {
-        return m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number));
-    }
+    KeyButton *key(int number) const { return keyNumbered(m_window, number); }
 
     // A click as the user makes it, with the mouse.
     void click(int number) const { QTest::mouseClick(key(number), Qt::LeftButton); }

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -70,6 +71,28 @@ Run run(const QStringList &arguments, const QProcessEnvironment &environment = w
     return result;
 }
 
+// The same with the text given on standard input.
+Run runWithInput(const QStringList &arguments, const QByteArray &input)
+{
+    QFETCH_GLOBAL(QString, program);
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.start(program, arguments, QIODevice::ReadWrite | QIODevice::Text);
+    process.write(input);
+    process.closeWriteChannel();
+    Run result;
+    if (!process.waitForFinished(20'000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        result.status = process.exitCode();
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
+    result.errors = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
 bool isOneLineError(const QString &errors)
 {
     return QRegularExpression(u"^morvadel: [^\n]+\n$"_s).match(errors).hasMatch();
@@ -99,8 +122,14 @@ private slots:
     void listsTheKeys();
     void helpAndManualAgree();
     void helpSwitchOfWindows();
+    void namesEverySet();
     void saysWhenItCannotWrite_data();
     void saysWhenItCannotWrite();
+    void checksWords_data();
+    void checksWords();
+    void checksFilesAndSaysWhichItCannotRead();
+    void placesStress_data();
+    void placesStress();
 };
 
 void TestCommandLine::initTestCase_data()
@@ -227,7 +256,8 @@ void TestCommandLine::helpAndManualAgree()
     listed.remove(u"?"_s);
 #endif
     for (const QString &name : {u"platform"_s, u"display"_s, u"geometry"_s, u"qwindowgeometry"_s, u"style"_s,
-                                u"reverse"_s, u"list-keys"_s, u"keys"_s, u"help"_s, u"version"_s})
+                                u"reverse"_s, u"list-keys"_s, u"keys"_s, u"check"_s, u"stress"_s, u"help"_s,
+                                u"version"_s})
         QVERIFY2(listed.contains(name), qPrintable(name));
     QCOMPARE(optionsIn(described), listed);
 }
@@ -245,6 +275,22 @@ void TestCommandLine::helpSwitchOfWindows()
 
 // An answer that could not be written is a failure, said where it can be:
 // a script that takes the list of keys must not take a short one for all.
+// The help and the error of --keys name the sets the program has, each
+// with the title the window gives it.
+void TestCommandLine::namesEverySet()
+{
+    const Run help = run({u"--help"_s});
+    QCOMPARE(help.status, 0);
+    // Read as one line: the help wraps it.
+    const QString keys = help.output.simplified();
+    QVERIFY2(keys.contains(u"--keys <year> The keys to show in this run only: 2004 for Ithkuil (2004), 2023 for New "
+                           "Ithkuil (2023); --list-keys lists them."_s),
+             qPrintable(help.output));
+    QVERIFY2(keys.contains(u"and --list-keys those of 2004."_s), qPrintable(help.output));
+    const Run wrong = run({u"--keys"_s, u"1999"_s});
+    QVERIFY2(wrong.errors.contains(u"--keys takes 2004 or 2023, not '1999'."_s), qPrintable(wrong.errors));
+}
+
 void TestCommandLine::saysWhenItCannotWrite_data()
 {
     QTest::addColumn<QString>("option");
@@ -268,6 +314,85 @@ void TestCommandLine::saysWhenItCannotWrite()
     const Run result = run({option}, withoutDisplay(), full);
     QCOMPARE(result.status, 1);
     QVERIFY2(isOneLineError(result.errors), qPrintable(result.errors));
+}
+
+void TestCommandLine::checksWords_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    QTest::newRow("none") << "Wattáu! Mmi’a?\n"_ba << QString() << 0;
+    QTest::newRow("empty") << QByteArray() << QString() << 0;
+    QTest::newRow("lines and columns")
+        << "Wattáu! Ttaláu!\r\nmi’a  kala’\n"_ba
+        << u"<stdin>:1:9: Ttaláu: rule 6.2: A stop is not doubled at the start or the end of a word.\n"
+           u"<stdin>:2:7: kala’: rule 1.5: The glottal stop cannot end a word.\n"_s
+        << 1;
+    QTest::newRow("two in a word, one in a part")
+        << "kálálá tal-qal\n"_ba
+        << u"<stdin>:1:1: kálálá: rule grammar 1.3.1: A word takes at most one stress mark.\n"
+           u"<stdin>:1:12: qal: rule grammar 1.1: ‘q’ is not a letter of New Ithkuil.\n"_s
+        << 1;
+}
+
+// Findings as compilers print them, for editors to jump to.
+void TestCommandLine::checksWords()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    const Run result = runWithInput({u"--check"_s}, input);
+    QCOMPARE(result.errors, QString());
+    QCOMPARE(result.output, output);
+    QCOMPARE(result.status, status);
+}
+
+// A file that cannot be read is said with its reason, and the others are
+// checked all the same.
+void TestCommandLine::checksFilesAndSaysWhichItCannotRead()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(u"words.txt"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Wattunkáu ruwün!\nktal\n");
+    file.close();
+    const QString missing = dir.filePath(u"missing.txt"_s);
+    const Run result = runWithInput({u"--check"_s, missing, file.fileName(), dir.path()}, {});
+    QCOMPARE(result.output, file.fileName() + u":2:1: ktal: rule 3.2: A word cannot begin with ‘kt’.\n"_s);
+    const QStringList errors = result.errors.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors.at(0).startsWith(u"morvadel: Could not read "_s + missing + u": "_s), qPrintable(errors.at(0)));
+    QVERIFY2(errors.at(1).startsWith(u"morvadel: Could not read "_s + dir.path() + u": "_s), qPrintable(errors.at(1)));
+    QCOMPARE(result.status, 2);
+}
+
+void TestCommandLine::placesStress_data()
+{
+    QTest::addColumn<QString>("syllable");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("last") << u"last"_s << "malëuţřaitä\nkálala\n"_ba << u"malëuţřaitâ\nkalalá\n"_s << QString();
+    QTest::newRow("next to last") << u"next-to-last"_s << "Wattunkáu\n"_ba << u"Wattunkau\n"_s
+                                  << QString();
+    QTest::newRow("third from last, too short") << u"third-from-last"_s << "kalala\n\nkala\n"_ba
+                                                << u"kálala\n\n"_s
+                                                << u"morvadel: ‘kala’ has too few syllables for that stress.\n"_s;
+}
+
+// Each word of standard input with its stress placed; a word that cannot
+// take it is said on standard error, and the status says so.
+void TestCommandLine::placesStress()
+{
+    QFETCH(QString, syllable);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    const Run result = runWithInput({u"--stress"_s, syllable}, input);
+    QCOMPARE(result.output, output);
+    QCOMPARE(result.errors, errors);
+    QCOMPARE(result.status, errors.isEmpty() ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

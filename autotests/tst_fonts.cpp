@@ -3,8 +3,10 @@
 #include "keybutton.h"
 #include "fonts.h"
 #include "keyset.h"
+#include "symbolface.h"
 #include "keyboardwindow.h"
 #include "widgettest.h"
+#include "widgethelpers.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -43,7 +45,7 @@ private:
     void captions();
     static QString caption(const Keyboard::Key &key);
     static QImage render(const QString &text, const QFont &font);
-    static QRect ink(const QImage &image);
+    static QRect ink(const QImage &image) { return ::ink(image, 128); }
 
     KeyboardWindow m_window;
     QFont m_keyFont;
@@ -84,19 +86,6 @@ QImage TestFonts::render(const QString &text, const QFont &font)
     return image;
 }
 
-QRect TestFonts::ink(const QImage &image)
-{
-    QRect r;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(line[x]) < 128)
-                r |= QRect(x, y, 1, 1);
-        }
-    }
-    return r;
-}
-
 void TestFonts::initTestCase()
 {
     const QString face = Keyboard::SymbolFace.toString();
@@ -105,7 +94,7 @@ void TestFonts::initTestCase()
         QFont::removeSubstitutions(face);
         QFont::insertSubstitution(face, forced);
     }
-    m_keyFont = m_window.findChild<KeyButton *>(KeyButton::objectNameFor(1))->font();
+    m_keyFont = keyNumbered(m_window, 1)->font();
     m_textFont = m_window.findChild<QTextEdit *>(u"symbolEdit"_s)->font();
     QCOMPARE(m_keyFont.family(), Fonts::Andika);
     QCOMPARE(m_textFont.family(), face);
@@ -140,7 +129,7 @@ void TestFonts::captionsHaveEveryGlyph()
     QFETCH(QFont, font);
     const QRawFont raw = QRawFont::fromFont(font);
     for (const char32_t c : caption.toUcs4())
-        QVERIFY2(raw.supportsCharacter(c), qPrintable(u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0'))));
+        QVERIFY2(raw.supportsCharacter(c), qPrintable(codePointName(c)));
     for (const quint32 glyph : raw.glyphIndexesForString(caption))
         QVERIFY(glyph != 0);
 }
@@ -180,7 +169,7 @@ void TestFonts::captionsShowTheirMarks()
     auto hasInk = [&whole](const QRect &area) { return !ink(whole.copy(area)).isEmpty(); };
     for (qsizetype i = 1; i < decomposed.size(); ++i) {
         const uint mark = decomposed[i];
-        const QString what = u"U+%1"_s.arg(mark, 4, 16, QLatin1Char('0'));
+        const QString what = codePointName(mark);
         const int cls = QChar::combiningClass(mark);
         if (cls == 230) {
             const QRect above(letter.left() - slack, near.top(), letter.width() + 2 * slack, reach);
@@ -228,7 +217,7 @@ void TestFonts::typedTextKeepsTheFaceName()
     // caption typed last counts as much as the ones before it.
     auto *symbols = m_window.findChild<QTextEdit *>(u"symbolEdit"_s);
     for (const int number : {58, 1})
-        QTest::mouseClick(m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number)), Qt::LeftButton);
+        QTest::mouseClick(keyNumbered(m_window, number), Qt::LeftButton);
     QCOMPARE(symbols->toPlainText(), u"m\u0300c"_s);
 
     const QTextBlock block = symbols->document()->firstBlock();

@@ -6,7 +6,7 @@
 // their formats come in.
 
 #include "bringin.h"
-#include "keytable.h"
+#include "symbolface.h"
 #include "shownwindow.h"
 #include "facecheck.h"
 #include "messageboxcloser.h"

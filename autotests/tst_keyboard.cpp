@@ -4,13 +4,11 @@
 // The keyboard without any window: what each key of each set is.
 
 #include "expectedkey.h"
-#include "keyset.h"
+#include "keysetrows.h"
 
 #include <QTest>
 
 using namespace Keyboard;
-
-Q_DECLARE_METATYPE(Keyboard::KeySet)
 
 class TestKeyboard : public QObject
 {
@@ -25,16 +23,14 @@ void TestKeyboard::keys_data()
 {
     QTest::addColumn<KeySet>("set");
     QTest::addColumn<int>("number");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("row");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<QString>("code");
     for (const KeySet set : KeySets) {
         QCOMPARE(ExpectedKey::all(set).size(), KeyCount);
         for (const ExpectedKey &k : ExpectedKey::all(set))
-            QTest::addRow("%s key %d", qPrintable(keySetName(set).toString()), k.number)
-                << set << k.number << k.column << k.row << k.caption << k.visible << k.code;
+            QTest::addRow("%s key %d", setName(set), k.number)
+                << set << k.number << k.caption << k.visible << k.code;
     }
 }
 
@@ -44,8 +40,6 @@ void TestKeyboard::keys()
     QFETCH(int, number);
     const Key *key = &keyTable(set)[static_cast<std::size_t>(number - 1)];
     QCOMPARE(key->number, number);
-    QTEST(key->column, "column");
-    QTEST(key->row, "row");
     QTEST(key->caption.toString(), "caption");
     QTEST(key->visible, "visible");
     QTEST(key->code.toString(), "code");

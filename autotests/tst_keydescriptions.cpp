@@ -5,13 +5,13 @@
 #include "keytable.h"
 #include "keyboardwindow.h"
 #include "shownwindow.h"
+#include "widgethelpers.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QFontInfo>
 #include <QHash>
-#include <QHelpEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
@@ -42,25 +42,9 @@ private slots:
 private:
     // The keys of the row's set, chosen in the window.
     void showKeys();
-    KeyButton *key(int number) const;
-    // The tooltip the key shows when the pointer rests on it.
-    static QString hover(KeyButton *key);
 
     KeyboardWindow m_window;
 };
-
-KeyButton *TestKeyDescriptions::key(int number) const
-{
-    return m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number));
-}
-
-QString TestKeyDescriptions::hover(KeyButton *key)
-{
-    const QPoint at = key->rect().center();
-    QHelpEvent event(QEvent::ToolTip, at, key->mapToGlobal(at));
-    QCoreApplication::sendEvent(key, &event);
-    return QToolTip::text();
-}
 
 void TestKeyDescriptions::showKeys()
 {
@@ -113,7 +97,7 @@ void TestKeyDescriptions::toolTip()
     QFETCH(int, number);
     QFETCH(QString, caption);
     QFETCH(QStringList, lines);
-    KeyButton *button = key(number);
+    KeyButton *button = keyNumbered(m_window, number);
     const QString tip = hover(button);
     QVERIFY(!tip.isEmpty());
 
@@ -140,7 +124,7 @@ void TestKeyDescriptions::toolTip()
 void TestKeyDescriptions::toolTipOnScreenGoesWithItsKey()
 {
     chooseKeys(m_window, KeySet::Ithkuil2004);
-    const QString old = hover(key(1));
+    const QString old = hover(keyNumbered(m_window, 1));
     QVERIFY(QToolTip::isVisible());
     auto *choice = m_window.findChild<QAbstractButton *>(u"keys2023"_s);
     QAccessibleActionInterface *press = QAccessible::queryAccessibleInterface(choice)->actionInterface();
@@ -150,7 +134,7 @@ void TestKeyDescriptions::toolTipOnScreenGoesWithItsKey()
     QTRY_COMPARE(m_window.keySet(), KeySet::NewIthkuil2023);
     // Qt fades a tooltip out over a moment.
     QTRY_VERIFY(!QToolTip::isVisible() || QToolTip::text() != old);
-    const QString now = hover(key(1));
+    const QString now = hover(keyNumbered(m_window, 1));
     QVERIFY(now != old);
     QVERIFY2(now.contains(u"LATIN SMALL LETTER P"_s), qPrintable(now));
     QToolTip::hideText();
@@ -163,10 +147,10 @@ void TestKeyDescriptions::everyCodePointHasAName()
     for (const Keyboard::Key &k : Keyboard::keyTable(set)) {
         if (!k.visible)
             continue;
-        const QString tip = hover(key(k.number));
+        const QString tip = hover(keyNumbered(m_window, k.number));
         const QString caption = k.caption.toString();
         for (const char32_t c : caption.toUcs4()) {
-            const QString label = u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+            const QString label = codePointName(c);
             QVERIFY2(tip.contains(u"<td>%1</td><td>"_s.arg(label)), qPrintable(tip));
             QVERIFY2(!tip.contains(u"<td>%1</td><td>%1</td>"_s.arg(label)),
                      qPrintable(label + u" has no name"_s));
@@ -201,7 +185,7 @@ void TestKeyDescriptions::accessibleKey()
     QFETCH(int, number);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(key(number));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(keyNumbered(m_window, number));
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Button);
     QCOMPARE(accessible->text(QAccessible::Name), name);
@@ -217,7 +201,7 @@ void TestKeyDescriptions::differentCaptionsSoundDifferent()
         if (!k.visible)
             continue;
         const QString caption = k.caption.toString();
-        const QString name = QAccessible::queryAccessibleInterface(key(k.number))->text(QAccessible::Name);
+        const QString name = QAccessible::queryAccessibleInterface(keyNumbered(m_window, k.number))->text(QAccessible::Name);
         QVERIFY(!name.isEmpty());
         QCOMPARE(name, name.toLower());
         QCOMPARE(captionOf.value(name, caption), caption);

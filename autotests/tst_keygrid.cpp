@@ -211,7 +211,7 @@ void TestKeyGrid::nearestKeyOfTheOtherSet()
     QFETCH(KeySet, from);
     QFETCH(int, number);
     QFETCH(int, to);
-    const KeySet other = from == KeySet::Ithkuil2004 ? KeySet::NewIthkuil2023 : KeySet::Ithkuil2004;
+    const KeySet other = otherSet(from);
     const Key *nearest = KeyGrid::nearest(other, tableKey(number, from));
     QVERIFY(nearest);
     QCOMPARE(nearest->number, to);

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The code a key types is HTML for exactly the letter it types: read back
-// by an HTML parser, every key's code gives its caption and nothing else.
+// by an HTML parser, every key's code of every set gives its caption and
+// nothing else.
 
-#include "keytable.h"
+#include "keyset.h"
 #include "widgettest.h"
 
 #include <QTextDocumentFragment>
@@ -24,9 +25,12 @@ void TestKeyHtml::codeDecodesToCaption_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("caption");
-    for (const Keyboard::Key &key : Keyboard::KeyTable) {
-        if (key.visible)
-            QTest::addRow("key %d", key.number) << key.code.toString() << key.caption.toString();
+    for (const Keyboard::KeySet set : Keyboard::KeySets) {
+        for (const Keyboard::Key &key : Keyboard::keyTable(set)) {
+            if (key.visible)
+                QTest::addRow("%s key %d", qPrintable(Keyboard::keySetName(set).toString()), key.number)
+                    << key.code.toString() << key.caption.toString();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "keytable.h"
 #include "keyboardwindow.h"
 #include "shownwindow.h"
+#include "widgethelpers.h"
 #include "widgettest.h"
 
 #include <QImage>
@@ -29,9 +30,9 @@ private slots:
     void pressedKeyLooksPressed();
 
 private:
-    KeyButton *key(int number) const;
-    // The box around the caption's pixels, in device pixels.
-    static QRect ink(const QImage &image);
+    // The box around the caption's pixels, in device pixels: darker than
+    // any part of the key's bevel.
+    static QRect ink(const QImage &image) { return ::ink(image, 96); }
     // The same size but for a pixel: shading behind the caption may shift
     // the edge of its ink.
     static bool sameSize(const QRect &a, const QRect &b);
@@ -39,26 +40,6 @@ private:
     KeyboardWindow m_window;
     qreal m_ratio = 1;
 };
-
-KeyButton *TestKeyLook::key(int number) const
-{
-    return m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number));
-}
-
-QRect TestKeyLook::ink(const QImage &image)
-{
-    // Darker than any part of the key's bevel: only the caption's pixels.
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QRect r;
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            if (qGray(line[x]) < 96)
-                r |= QRect(x, y, 1, 1);
-        }
-    }
-    return r;
-}
 
 bool TestKeyLook::sameSize(const QRect &a, const QRect &b)
 {
@@ -75,10 +56,10 @@ void TestKeyLook::initTestCase()
 
 void TestKeyLook::windowScales()
 {
-    QCOMPARE(m_window.size(), QSize(672, 344 + KeyboardWindow::stripHeight()));
+    QCOMPARE(m_window.size(), KeyboardWindow::clientSize());
     const QPixmap shot = m_window.grab();
     QCOMPARE(shot.size(), m_window.size() * m_ratio);
-    QCOMPARE(key(1)->grab().size(), key(1)->size() * m_ratio);
+    QCOMPARE(keyNumbered(m_window, 1)->grab().size(), keyNumbered(m_window, 1)->size() * m_ratio);
 }
 
 void TestKeyLook::windowIconIsCrisp_data()
@@ -124,7 +105,7 @@ void TestKeyLook::captionsAreNotClipped()
     QFETCH(int, number);
     if (m_window.keySet() != set)
         chooseKeys(m_window, set);
-    KeyButton *button = key(number);
+    KeyButton *button = keyNumbered(m_window, number);
     const QRect onKey = ink(button->grab().toImage());
     QVERIFY(!onKey.isEmpty());
 
@@ -150,7 +131,7 @@ void TestKeyLook::captionsAreNotClipped()
 
 void TestKeyLook::pressedKeyLooksPressed()
 {
-    KeyButton *button = key(29);
+    KeyButton *button = keyNumbered(m_window, 29);
     const QImage up = button->grab().toImage();
     QTest::mousePress(button, Qt::LeftButton);
     QVERIFY(button->isDown());

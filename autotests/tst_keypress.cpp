@@ -7,7 +7,7 @@
 
 #include "expectedkey.h"
 #include "facecheck.h"
-#include "keytable.h"
+#include "symbolface.h"
 #include "shownwindow.h"
 #include "widgettest.h"
 

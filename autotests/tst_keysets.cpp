@@ -7,19 +7,20 @@
 // start, and the marks the shown keys type.
 
 #include "characternames.h"
+#include "documentedmarks.h"
 #include "expectedkey.h"
 #include "keygrid.h"
 #include "keysetrows.h"
+#include "keysettitle.h"
 #include "marks.h"
 #include "shownwindow.h"
-#include "tablekey.h"
 #include "widgettest.h"
+#include "widgethelpers.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
-#include <QHelpEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -33,20 +34,10 @@ using Keyboard::KeySet;
 
 namespace {
 
-KeySet other(KeySet set)
-{
-    return set == KeySet::Ithkuil2004 ? KeySet::NewIthkuil2023 : KeySet::Ithkuil2004;
-}
-
-QString setName(KeySet set)
-{
-    return Keyboard::keySetName(set).toString();
-}
-
 // The choice in the strip, and in a pane's menu.
 QRadioButton *stripChoice(KeyboardWindow &window, KeySet set)
 {
-    return window.findChild<QRadioButton *>(u"keys%1"_s.arg(setName(set)));
+    return window.findChild<QRadioButton *>(u"keys%1"_s.arg(Keyboard::keySetName(set)));
 }
 
 // The pane's menu as a right click opens it, for `use` to work in, then
@@ -64,7 +55,7 @@ void withMenu(QAbstractScrollArea *pane, const std::function<void(QMenu &)> &use
 QAction *menuChoice(QMenu &menu, KeySet set)
 {
     for (QAction *action : menu.actions()) {
-        if (action->text() == KeyboardWindow::keySetTitle(set))
+        if (action->text() == keySetTitle(set))
             return action;
     }
     return nullptr;
@@ -129,20 +120,20 @@ void TestKeySets::firstStartShowsThe2004Keys()
     // Made with nothing remembered, as at the first start.
     const KeyboardWindow window;
     QCOMPARE(window.keySet(), KeySet::Ithkuil2004);
-    QCOMPARE(window.findChild<KeyButton *>(KeyButton::objectNameFor(1))->text(), u"c"_s);
+    QCOMPARE(keyNumbered(window, 1)->text(), u"c"_s);
 }
 
 void TestKeySets::stripChoiceIsOneClick()
 {
     QFETCH(KeySet, set);
     KeyboardWindow &window = m_shown->window();
-    m_shown->chooseKeys(other(set));
+    m_shown->chooseKeys(otherSet(set));
     QRadioButton *choice = stripChoice(window, set);
     QVERIFY(choice && !choice->isChecked());
     QTest::mouseClick(choice, Qt::LeftButton);
     QCOMPARE(window.keySet(), set);
     QVERIFY(choice->isChecked());
-    QVERIFY(!stripChoice(window, other(set))->isChecked());
+    QVERIFY(!stripChoice(window, otherSet(set))->isChecked());
     QCOMPARE(m_shown->key(1)->text(), ExpectedKey::all(set).at(0).caption);
     // The click leaves the focus where the typing goes.
     QCOMPARE(QApplication::focusWidget(), m_shown->symbols());
@@ -216,7 +207,7 @@ void TestKeySets::menusOfBothPanesShareTheChoice()
     for (const KeySet set : {KeySet::NewIthkuil2023, KeySet::Ithkuil2004}) {
         withMenu(widget, [&](QMenu &menu) {
             QAction *choice = menuChoice(menu, set);
-            QAction *shown = menuChoice(menu, other(set));
+            QAction *shown = menuChoice(menu, otherSet(set));
             QVERIFY(choice && shown);
             QVERIFY(choice->isCheckable() && shown->isCheckable());
             QVERIFY(!choice->isChecked());
@@ -231,7 +222,7 @@ void TestKeySets::menusOfBothPanesShareTheChoice()
         });
         QCOMPARE(window.keySet(), set);
         QVERIFY(stripChoice(window, set)->isChecked());
-        QCOMPARE(remembered(), setName(set));
+        QCOMPARE(remembered(), Keyboard::keySetName(set).toString());
         QCOMPARE(window.focusWidget(), widget);
     }
 }
@@ -262,7 +253,7 @@ void TestKeySets::marksBoxAndCommandAreOne()
 void TestKeySets::keysTakeTheOtherTable()
 {
     QFETCH(KeySet, set);
-    m_shown->chooseKeys(other(set));
+    m_shown->chooseKeys(otherSet(set));
     m_shown->chooseKeys(set);
     for (const ExpectedKey &expected : ExpectedKey::all(set)) {
         KeyButton *key = m_shown->key(expected.number);
@@ -277,11 +268,9 @@ void TestKeySets::keysTakeTheOtherTable()
         QCOMPARE(accessible->text(QAccessible::Name), CharacterNames::spelledOut(expected.caption));
         QCOMPARE(accessible->text(QAccessible::Description), expected.code);
         // The tooltip, written on demand, is the set's: its code and sequence.
-        QHelpEvent hover(QEvent::ToolTip, key->rect().center(), key->mapToGlobal(key->rect().center()));
-        QCoreApplication::sendEvent(key, &hover);
-        const QString tip = key->toolTip();
+        const QString tip = hover(key);
         QVERIFY2(tip.contains(expected.code.toHtmlEscaped()), qPrintable(tip));
-        const QString sequence = Keyboard::keySequence(set, tableKey(expected.number, set));
+        const QString sequence = Documented::sequence(expected.caption);
         QVERIFY2(tip.contains(u"<code>%1</code>"_s.arg(sequence.toHtmlEscaped())), qPrintable(tip));
     }
 }
@@ -289,7 +278,7 @@ void TestKeySets::keysTakeTheOtherTable()
 void TestKeySets::tabGoesThroughTheShownKeys()
 {
     QFETCH(KeySet, set);
-    m_shown->chooseKeys(other(set));
+    m_shown->chooseKeys(otherSet(set));
     m_shown->chooseKeys(set);
     QStringList expected;
     for (const ExpectedKey &key : ExpectedKey::all(set)) {
@@ -340,7 +329,7 @@ void TestKeySets::focusedKeyKeepsOrPassesTheFocus()
     QFETCH(KeySet, to);
     QFETCH(int, focused);
     QFETCH(int, after);
-    m_shown->chooseKeys(other(to));
+    m_shown->chooseKeys(otherSet(to));
     m_shown->key(focused)->setFocus(Qt::TabFocusReason);
     m_shown->chooseKeys(to);
     QCOMPARE(QApplication::focusWidget(), m_shown->key(after));

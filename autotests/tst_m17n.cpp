@@ -9,11 +9,12 @@
 // .m17n.d holds the built methods.
 
 #include "comparetext.h"
+#include "documentedmarks.h"
 #include "expectedkey.h"
 #include "inputmethod.h"
+#include "keysetrows.h"
 #include "keystrokes.h"
 #include "marks.h"
-#include "tablekey.h"
 #include "typingcases.h"
 
 #include <QDir>
@@ -26,8 +27,6 @@
 using namespace Keyboard;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Keyboard::KeySet)
-
 namespace {
 
 QString fromMText(MText *mt)
@@ -35,11 +34,6 @@ QString fromMText(MText *mt)
     QByteArray buf(4 * mtext_len(mt) + 16, Qt::Uninitialized);
     const int n = mconv_encode_buffer(Mcoding_utf_8, mt, reinterpret_cast<unsigned char *>(buf.data()), int(buf.size()));
     return QString::fromUtf8(buf.constData(), std::max(n, 0));
-}
-
-const char *setName(KeySet set)
-{
-    return set == KeySet::NewIthkuil2023 ? "2023" : "2004";
 }
 
 } // namespace
@@ -139,7 +133,7 @@ void TestM17n::everyKey_data()
         for (const ExpectedKey &k : ExpectedKey::all(set)) {
             if (!k.visible)
                 continue;
-            const QString s = keySequence(set, tableKey(k.number, set));
+            const QString s = Documented::sequence(k.caption);
             QVERIFY(!s.isEmpty());
             const char *n = setName(set);
             // The glottal stop comes after a letter.

@@ -7,7 +7,9 @@
 // writers type them, and how few presses Ithkuil text takes.
 
 #include "comparetext.h"
+#include "documentedmarks.h"
 #include "expectedkey.h"
+#include "keysetrows.h"
 #include "keystrokes.h"
 #include "marks.h"
 #include "tablekey.h"
@@ -19,17 +21,11 @@
 using namespace Keyboard;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Keyboard::KeySet)
 Q_DECLARE_METATYPE(Keyboard::MarkEditKind)
 
 namespace {
 
 const QString GlottalStopText = u"\u2019"_s;
-
-const char *setName(KeySet set)
-{
-    return set == KeySet::NewIthkuil2023 ? "2023" : "2004";
-}
 
 bool isLetterUnitStart(QChar c)
 {
@@ -55,6 +51,24 @@ bool untypable(const QString &first, const QString &second)
 {
     return (first.endsWith(Ejective) && second == GlottalStopText)
            || (first.endsWith(Aspirated) && second.startsWith(u'h'));
+}
+
+// The documented keys of `next` typed right after `letter` with the set's
+// keys: an apostrophe or h that would make the letter's ejective or
+// aspirated key is typed twice, the escape.
+QString keysAfter(KeySet set, const QString &letter, const QString &next)
+{
+    auto isCaption = [set](const QString &caption) {
+        const QString wanted = caption.normalized(QString::NormalizationForm_D);
+        for (const ExpectedKey &k : ExpectedKey::all(set)) {
+            if (k.visible && k.caption.normalized(QString::NormalizationForm_D) == wanted)
+                return true;
+        }
+        return false;
+    };
+    const bool escaped = (next.startsWith(Documented::EjectiveKey) && isCaption(letter + u'\u02BC'))
+                         || (next.startsWith(Documented::AspiratedKey) && isCaption(letter + u'\u02B0'));
+    return escaped ? next.front() + next : next;
 }
 
 // The set's keys with their sequences as the README shows them: one line
@@ -156,11 +170,14 @@ void TestMarks::everyKeyHasASequence_data()
 {
     QTest::addColumn<KeySet>("set");
     QTest::addColumn<int>("number");
-    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("documented");
     for (const KeySet set : KeySets) {
         QCOMPARE(ExpectedKey::all(set).size(), KeyCount);
-        for (const ExpectedKey &k : ExpectedKey::all(set))
-            QTest::addRow("%s key %d", setName(set), k.number) << set << k.number << k.visible;
+        for (const ExpectedKey &k : ExpectedKey::all(set)) {
+            const QString documented = k.visible ? Documented::sequence(k.caption) : QString();
+            QVERIFY2(documented.isEmpty() != k.visible, qPrintable(k.caption));
+            QTest::addRow("%s key %d", setName(set), k.number) << set << k.number << documented;
+        }
     }
 }
 
@@ -168,10 +185,9 @@ void TestMarks::everyKeyHasASequence()
 {
     QFETCH(KeySet, set);
     QFETCH(int, number);
-    QFETCH(bool, visible);
+    // The shortest keys are the documented ones; a hidden key types nothing.
     const QString sequence = keySequence(set, tableKey(number, set));
-    // A hidden key types nothing.
-    QCOMPARE(sequence.isEmpty(), !visible);
+    QTEST(sequence, "documented");
     // No key over three presses, all of them on a US keyboard.
     QVERIFY2(sequence.size() <= 3, qPrintable(sequence));
     for (const QChar c : sequence)
@@ -191,7 +207,7 @@ void TestMarks::everyKeyInEveryPlace_data()
         for (const ExpectedKey &k : ExpectedKey::all(set)) {
             if (!k.visible)
                 continue;
-            const QString s = keySequence(set, tableKey(k.number, set));
+            const QString s = Documented::sequence(k.caption);
             const QString c = k.caption;
             const char *n = setName(set);
             // The right quotation mark is the glottal stop after a letter; at a
@@ -213,8 +229,13 @@ void TestMarks::everyKeyInEveryPlace_data()
                 // gives k’ (see untypablePairs); ¯ is no letter.
                 if (end == GlottalStopText && (c.endsWith(Ejective) || !c.front().isLetter()))
                     continue;
+                // The glottal stop by its key, but after itself, where the
+                // apostrophe would be its escape.
+                const QString keys = end == GlottalStopText && c != GlottalStopText
+                                         ? keysAfter(set, c, Documented::sequence(end))
+                                         : end;
                 QTest::addRow("%s key %d at a word's end before \"%s\"", n, k.number, qPrintable(name))
-                    << set << u"a"_s + s + end << u"a"_s + c + end;
+                    << set << u"a"_s + s + keys << u"a"_s + c + end;
             }
         }
     }
@@ -225,14 +246,6 @@ void TestMarks::everyKeyInEveryPlace()
     QFETCH(KeySet, set);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    if (expected.endsWith(GlottalStopText) && !expected.endsWith(u"’’"_s)) {
-        // Before the glottal stop: its sequence is the apostrophe, which
-        // after a consonant with an ejective key needs its escape.
-        const std::optional<QString> keystrokes = keystrokesFor(set, expected);
-        QVERIFY(keystrokes);
-        QVERIFY(keystrokes->size() <= typed.size() + 1);
-        return;
-    }
     COMPARE_TEXT(typeWithMarks(set, typed), expected);
 }
 
@@ -241,15 +254,20 @@ void TestMarks::everyKeyInEveryPlace()
 void TestMarks::everyKeyAfterEveryConsonant_data()
 {
     QTest::addColumn<KeySet>("set");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
     for (const KeySet set : KeySets) {
         for (const ExpectedKey &before : ExpectedKey::all(set)) {
             if (!before.visible || !before.caption.front().isLetter())
                 continue;
             for (const ExpectedKey &k : ExpectedKey::all(set)) {
-                if (k.visible && !untypable(before.caption, k.caption))
-                    QTest::addRow("%s key %d after key %d", setName(set), k.number, before.number)
-                        << set << u"a"_s + before.caption + k.caption + u"a"_s;
+                if (!k.visible || untypable(before.caption, k.caption))
+                    continue;
+                QTest::addRow("%s key %d after key %d", setName(set), k.number, before.number)
+                    << set
+                    << u"a"_s + Documented::sequence(before.caption)
+                           + keysAfter(set, before.caption, Documented::sequence(k.caption)) + u"a"_s
+                    << u"a"_s + before.caption + k.caption + u"a"_s;
             }
         }
     }
@@ -258,11 +276,9 @@ void TestMarks::everyKeyAfterEveryConsonant_data()
 void TestMarks::everyKeyAfterEveryConsonant()
 {
     QFETCH(KeySet, set);
-    QFETCH(QString, text);
-    const std::optional<QString> keystrokes = keystrokesFor(set, text);
-    QVERIFY(keystrokes);
-    // The escape is one press more than the key's own sequence at most.
-    QVERIFY(keystrokes->size() <= 1 + 3 + 3 + 1 + 1);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    COMPARE_TEXT(typeWithMarks(set, typed), expected);
 }
 
 void TestMarks::untypablePairs_data()
@@ -282,7 +298,14 @@ void TestMarks::untypablePairs_data()
         }
         // With the 2004 keys, 11 ejectives before the glottal stop and 8
         // aspirated consonants before h and ḩ; New Ithkuil has neither.
-        QCOMPARE(pairs, set == KeySet::Ithkuil2004 ? 11 + 8 * 2 : 0);
+        switch (set) {
+        case KeySet::Ithkuil2004:
+            QCOMPARE(pairs, 11 + 8 * 2);
+            break;
+        case KeySet::NewIthkuil2023:
+            QCOMPARE(pairs, 0);
+            break;
+        }
     }
 }
 
@@ -443,9 +466,7 @@ void TestMarks::pressesPerLetter()
 
 void TestMarks::readmeHasEveryKey_data()
 {
-    QTest::addColumn<KeySet>("set");
-    for (const KeySet set : KeySets)
-        QTest::newRow(setName(set)) << set;
+    addKeySetRows();
 }
 
 // The README's tables are the program's, key for key.

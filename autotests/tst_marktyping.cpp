@@ -8,13 +8,13 @@
 // converts: pastes, the code pane, text an input method is still composing.
 
 #include "codeedit.h"
+#include "documentedmarks.h"
 #include "expectedkey.h"
 #include "keybutton.h"
 #include "keysetrows.h"
 #include "marks.h"
 #include "shownwindow.h"
 #include "symboledit.h"
-#include "tablekey.h"
 #include "typingcases.h"
 #include "widgettest.h"
 
@@ -53,6 +53,8 @@ private slots:
     void codesFollowOnlyTheClickedLetter_data();
     void codesFollowOnlyTheClickedLetter();
     void codesFollowAgainAfterUndo();
+    void codesFollowTheLetterUndoReturnsTo_data();
+    void codesFollowTheLetterUndoReturnsTo();
     void codesFollowWithTheCodesSelected();
     void codesFollowWithCodesAfterThem();
     void keepsTheLettersFormat();
@@ -89,7 +91,7 @@ void TestMarkTyping::everyKeyBySequence()
     for (const ExpectedKey &k : ExpectedKey::all(set)) {
         if (!k.visible)
             continue;
-        const QString sequence = Keyboard::keySequence(set, tableKey(k.number, set));
+        const QString sequence = Documented::sequence(k.caption);
         // The glottal stop comes after a letter.
         const bool afterLetter = k.caption == u"\u2019"_s;
         type(m_symbols, (afterLetter ? u"a"_s : QString()) + sequence + u' ');
@@ -405,6 +407,50 @@ void TestMarkTyping::codesFollowAgainAfterUndo()
     type(m_symbols, u"'"_s);
     QCOMPARE(m_shown->symbolText(), u"c\u0327\u02BC"_s);
     QCOMPARE(m_shown->codeText(), u"c&#807;&#700;"_s);
+}
+
+void TestMarkTyping::codesFollowTheLetterUndoReturnsTo_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("undos");
+    QTest::addColumn<int>("redos");
+    QTest::addColumn<QString>("symbols"); // after ^
+    QTest::addColumn<QString>("codes");
+    // Keys c, k and a of the 2004 set.
+    QTest::newRow("c, k, a, two undone") << QList<int>{1, 16, 76} << 2 << 0 << u"\u010D"_s << u"&#269;"_s;
+    QTest::newRow("k, c, a, two undone, one redone")
+        << QList<int>{16, 1, 76} << 2 << 1 << u"k\u010D"_s << u"k&#269;"_s;
+    QTest::newRow("a, c, both undone and redone") << QList<int>{76, 1} << 2 << 2 << u"a\u010D"_s << u"a&#269;"_s;
+    // Undone past the first key, there is no key's letter: the mark
+    // converts the letter typed, and the codes stay.
+    QTest::newRow("c typed, c clicked and undone") << QList<int>{1} << 1 << 0 << u"\u010D"_s << QString();
+}
+
+// Undo and redo bring back the letter of the step they return to, for a
+// mark typed next to remake with its code.
+void TestMarkTyping::codesFollowTheLetterUndoReturnsTo()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, undos);
+    QFETCH(int, redos);
+    QFETCH(QString, symbols);
+    QFETCH(QString, codes);
+    if (codes.isEmpty())
+        type(m_symbols, u"c"_s);
+    for (const int key : clicks)
+        m_shown->click(key);
+    for (int i = 0; i < undos; ++i)
+        QTest::keyClick(m_symbols, Qt::Key_Z, Qt::ControlModifier);
+    for (int i = 0; i < redos; ++i)
+        QTest::keyClick(m_symbols, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    type(m_symbols, u"^"_s);
+    QCOMPARE(m_shown->symbolText(), symbols);
+    QCOMPARE(m_shown->codeText(), codes);
+    // One step of both, where the code followed.
+    QTest::keyClick(m_symbols, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_shown->symbolText(), symbols.chopped(1) + u"c^"_s);
+    if (!codes.isEmpty())
+        QCOMPARE(m_shown->codeText(), codes.chopped(6) + u"c"_s);
 }
 
 // Codes selected to be copied stay selected, the remade code with them.

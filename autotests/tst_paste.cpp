@@ -6,13 +6,12 @@
 // that pasted tables leave.
 
 #include "facecheck.h"
-#include "keytable.h"
+#include "symbolface.h"
 #include "messageboxcloser.h"
 #include "pastedtext.h"
 #include "shownwindow.h"
 #include "widgettest.h"
 
-#include <QClipboard>
 #include <QLocale>
 #include <QMimeData>
 #include <QTextBlock>
@@ -47,9 +46,7 @@ QString tooManyCharacters()
 QStringList paste(QWidget *pane, std::unique_ptr<QMimeData> data)
 {
     const MessageBoxCloser closer;
-    QGuiApplication::clipboard()->setMimeData(data.release());
-    pane->setFocus();
-    QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
+    ::paste(pane, data.release());
     QCoreApplication::processEvents();
     QStringList said;
     for (const MessageBoxCloser::Box &box : closer.boxes())

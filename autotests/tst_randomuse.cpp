@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The morvadel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Thousands of random operations on the real window, each checked against
-// a model of the two panes that is simple enough to be plainly right:
-// their texts, and a history of undo steps for each.
+// Thousands of random operations on the real window, marks typed after
+// clicks among them, each checked against a model of the two panes that is
+// simple enough to be plainly right: their texts, and a history of undo
+// steps for each.
 //
 // MORVADEL_SEED repeats a run; MORVADEL_RANDOM_OPS makes it longer.
 
 #include "shownwindow.h"
 #include "facecheck.h"
 #include "keytable.h"
+#include "symbolface.h"
 #include "tablekey.h"
 #include "testseed.h"
 #include "widgettest.h"
@@ -161,6 +163,21 @@ const RichPaste richPastes[] = {
     {"<span style=\"font-weight:900; font-size:40px\">\u010d\u0161 </span>", u"\u010d\u0161 "},
 };
 
+// Marks typed right after a key of the 2004 set, and what they make of
+// its letter and its code.
+struct MarkAfterKey {
+    int key;
+    char16_t mark;
+    const char16_t *letter;
+    const char16_t *code;
+};
+const MarkAfterKey marksAfterKeys[] = {
+    {1, u'^', u"\u010D", u"&#269;"},
+    {1, u'<', u"\u00E7", u"&ccedil;"},
+    {16, u'\'', u"k\u02BC", u"k&#700;"},
+    {76, u'/', u"\u00E1", u"&aacute;"},
+};
+
 } // namespace
 
 class TestRandomUse : public QObject
@@ -189,9 +206,6 @@ void TestRandomUse::randomOperationsMatchTheModel()
 
     ShownWindow w;
     SymbolEdit *symbols = w.symbols();
-    // The model types characters as themselves; marks after letters have
-    // tests of their own.
-    symbols->setTypesMarks(false);
     CodeEdit *codes = w.codes();
     PaneModel symbolModel;
     PaneModel codeModel;
@@ -209,7 +223,9 @@ void TestRandomUse::randomOperationsMatchTheModel()
     }
 
     auto randomText = [&](int most, bool withLines) {
-        static const QString letters = u"abcxyz ithkl\u00e7\u010d\u0161\u02bc"_s;
+        // No mark, nor h, which marks a letter as aspirated: typed text
+        // stays as typed, and marks come after clicks alone.
+        static const QString letters = u"abcxyz itkl\u00e7\u010d\u0161\u02bc"_s;
         QString s;
         const int n = 1 + random.bounded(most);
         for (int i = 0; i < n; ++i)
@@ -238,8 +254,11 @@ void TestRandomUse::randomOperationsMatchTheModel()
         // Positions, not cursors: a cursor would follow the edit.
         const Selection sc(symbols->textCursor());
         const Selection cc(codes->textCursor());
+        const bool markAfter = dice < 8;
         if (dice < 40) {
-            const int number = visibleKeys[random.bounded(static_cast<int>(visibleKeys.size()))];
+            const MarkAfterKey &mark = marksAfterKeys[random.bounded(int(std::size(marksAfterKeys)))];
+            const int number =
+                markAfter ? mark.key : visibleKeys[random.bounded(static_cast<int>(visibleKeys.size()))];
             const Keyboard::Key &key = tableKey(number);
             what = u"click on key %1"_s.arg(number);
             const QString caption = key.caption.toString();
@@ -263,6 +282,17 @@ void TestRandomUse::randomOperationsMatchTheModel()
             QCOMPARE(codes->textCursor().position(), cc.selectionEnd() + code.size());
             QVERIFY(!codes->textCursor().hasSelection());
             QCOMPARE(w.window().focusWidget(), symbols);
+            if (markAfter) {
+                // The mark goes in as typed, then makes the key's letter
+                // and its code anew, as one step of both.
+                const QString typed(mark.mark);
+                what += u", then \"%1\""_s.arg(typed);
+                type(symbols, typed);
+                typeOver(symbolModel, Selection(start + caption.size(), start + caption.size()), typed);
+                ++presses;
+                symbolModel.edited(start, int(caption.size() + typed.size()), QString::fromUtf16(mark.letter), presses);
+                codeModel.edited(cc.selectionEnd(), int(code.size()), QString::fromUtf16(mark.code), presses);
+            }
         } else if (dice < 52) {
             const QString typed = randomText(6, false);
             what = u"typing \"%1\" into the symbols"_s.arg(typed);

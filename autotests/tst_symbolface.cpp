@@ -9,6 +9,7 @@
 #include "bringin.h"
 #include "facecheck.h"
 #include "keytable.h"
+#include "symbolface.h"
 #include "pastedtext.h"
 #include "shownwindow.h"
 #include "tablekey.h"

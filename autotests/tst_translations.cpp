@@ -7,10 +7,10 @@
 
 #include "keyboardwindow.h"
 #include "widgettest.h"
+#include "widgethelpers.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QHelpEvent>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -79,11 +79,8 @@ void TestTranslations::keyToolTip()
 {
     auto *key = m_window.findChild<QAbstractButton *>(u"key4"_s);
     QVERIFY(key);
-    const QPoint at = key->rect().center();
-    QHelpEvent event(QEvent::ToolTip, at, key->mapToGlobal(at));
-    QCoreApplication::sendEvent(key, &event);
     QTextDocument shown;
-    shown.setHtml(QToolTip::text());
+    shown.setHtml(hover(key));
     const QString text = shown.toPlainText();
     QVERIFY2(text.contains(russian() ? u"HTML-код: &ccedil;"_s : u"HTML: &ccedil;"_s), qPrintable(text));
     // The Unicode names are the standard's, in every language.

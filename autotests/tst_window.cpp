@@ -8,9 +8,13 @@
 #include "fonts.h"
 #include "keybutton.h"
 #include "keyboardwindow.h"
+#include "keypanel.h"
 #include "keysetrows.h"
 #include "keytable.h"
+#include "symbolface.h"
 #include "shownwindow.h"
+#include "splitter.h"
+#include "widgethelpers.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -33,6 +37,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The window as drawn, from the figures it is made of.
+constexpr int Width = KeyboardWindow::DesignedSize.width();
+constexpr int SymbolHeight = KeyboardWindow::SymbolPaneHeight;
+constexpr int CodeHeight = KeyboardWindow::CodePaneHeight;
+constexpr int Bar = Splitter::Thickness;
+// Where the key panel starts, which no drag of the bar moves.
+constexpr int PanesAndBar = SymbolHeight + Bar + CodeHeight;
 
 QString caption(int number)
 {
@@ -207,10 +219,7 @@ private:
         Q_ASSERT(w);
         return w;
     }
-    QAbstractButton *key(int number) const
-    {
-        return m_window->findChild<QAbstractButton *>(KeyButton::objectNameFor(number));
-    }
+    QAbstractButton *key(int number) const { return keyNumbered(*m_window, number); }
     QTextEdit *symbols() const { return child<QTextEdit>("symbolEdit"); }
     QPlainTextEdit *codes() const { return child<QPlainTextEdit>("codeEdit"); }
     QWidget *bar() const { return child<QWidget>("splitter"); }
@@ -244,8 +253,10 @@ void TestWindow::window()
 {
     QCOMPARE(m_window->objectName(), u"keyboardWindow"_s);
     QCOMPARE(m_window->windowTitle(), u"Ithkuil Virtual Keyboard"_s);
-    // As drawn, with the strip under the keys.
-    const QSize size(672, 344 + KeyboardWindow::stripHeight());
+    // As drawn, with the strip under the keys: the figures the window is
+    // made of add up to these.
+    QCOMPARE(KeyboardWindow::DesignedSize, QSize(672, 344));
+    const QSize size = KeyboardWindow::DesignedSize + QSize(0, KeyboardWindow::stripHeight());
     QCOMPARE(m_window->size(), size);
     QCOMPARE(m_window->minimumSize(), size);
     QCOMPARE(m_window->maximumSize(), size);
@@ -274,11 +285,12 @@ void TestWindow::bounds_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("bounds");
-    QTest::newRow("symbolEdit") << u"symbolEdit"_s << QRect(0, 0, 672, 95);
-    QTest::newRow("splitter") << u"splitter"_s << QRect(0, 95, 672, 3);
-    QTest::newRow("codeEdit") << u"codeEdit"_s << QRect(0, 98, 672, 89);
-    QTest::newRow("keyPanel") << u"keyPanel"_s << QRect(0, 187, 672, 157);
-    QTest::newRow("strip") << u"strip"_s << QRect(0, 344, 672, KeyboardWindow::stripHeight());
+    const int panel = KeyPanel::DesignedSize.height();
+    QTest::newRow("symbolEdit") << u"symbolEdit"_s << QRect(0, 0, Width, SymbolHeight);
+    QTest::newRow("splitter") << u"splitter"_s << QRect(0, SymbolHeight, Width, Bar);
+    QTest::newRow("codeEdit") << u"codeEdit"_s << QRect(0, SymbolHeight + Bar, Width, CodeHeight);
+    QTest::newRow("keyPanel") << u"keyPanel"_s << QRect(0, PanesAndBar, Width, panel);
+    QTest::newRow("strip") << u"strip"_s << QRect(0, PanesAndBar + panel, Width, KeyboardWindow::stripHeight());
 }
 
 void TestWindow::bounds()
@@ -296,7 +308,7 @@ void TestWindow::keyPlaces_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QRect>("bounds"); // in the panel
     for (const ExpectedKey &k : ExpectedKey::all())
-        QTest::addRow("key %d", k.number) << k.number << QRect(k.place, QSize(30, 30));
+        QTest::addRow("key %d", k.number) << k.number << QRect(k.place, QSize(KeyPanel::KeySize, KeyPanel::KeySize));
 }
 
 void TestWindow::keyPlaces()
@@ -482,8 +494,8 @@ void TestWindow::splitterDrag_data()
 {
     QTest::addColumn<int>("dy");
     QTest::addColumn<int>("codeHeight"); // 0: shut
-    QTest::newRow("up a little") << -40 << 129;
-    QTest::newRow("down a little") << 20 << 69;
+    QTest::newRow("up a little") << -40 << CodeHeight + 40;
+    QTest::newRow("down a little") << 20 << CodeHeight - 20;
     QTest::newRow("down to the minimum") << 59 << 30;
     QTest::newRow("down past the minimum") << 60 << 0;
     QTest::newRow("down past the window") << 400 << 0;
@@ -495,14 +507,13 @@ void TestWindow::splitterDrag()
     QFETCH(int, codeHeight);
     dragBar(dy);
 
-    const int panesAndBar = 187;
     const int codeVisibleHeight = codes()->isVisible() ? codes()->height() : 0;
     QCOMPARE(codeVisibleHeight, codeHeight);
-    QCOMPARE(symbols()->height(), panesAndBar - 3 - codeHeight);
+    QCOMPARE(symbols()->height(), PanesAndBar - Bar - codeHeight);
     QCOMPARE(bar()->y(), symbols()->height());
-    QCOMPARE(child<QWidget>("keyPanel")->geometry(), QRect(0, 187, 672, 157));
+    QCOMPARE(child<QWidget>("keyPanel")->geometry(), QRect(QPoint(0, PanesAndBar), KeyPanel::DesignedSize));
     if (codeHeight > 0)
-        QCOMPARE(codes()->y(), bar()->y() + 3);
+        QCOMPARE(codes()->y(), bar()->y() + Bar);
 }
 
 void TestWindow::splitterReopens()
@@ -510,7 +521,7 @@ void TestWindow::splitterReopens()
     codes()->setFocus();
     dragBar(200);
     QVERIFY(codes()->isHidden());
-    QCOMPARE(bar()->geometry(), QRect(0, 184, 672, 3));
+    QCOMPARE(bar()->geometry(), QRect(0, PanesAndBar - Bar, Width, Bar));
     // The shut pane takes no focus: Tab goes from the last key to the strip.
     QCOMPARE(QApplication::focusWidget(), symbols());
     key(104)->setFocus(Qt::TabFocusReason);
@@ -523,7 +534,7 @@ void TestWindow::splitterReopens()
     QVERIFY(codes()->isHidden());
     dragBar(-100);
     QVERIFY(codes()->isVisible());
-    QCOMPARE(codes()->geometry(), QRect(0, 87, 672, 100));
+    QCOMPARE(codes()->geometry(), QRect(0, PanesAndBar - 100, Width, 100));
     QCOMPARE(codes()->toPlainText(), code(1));
 }
 
@@ -553,8 +564,8 @@ void TestWindow::splitterLeavesOneWholeLine()
 
     dragBar(-300);
     const int smallest = symbols()->height();
-    QVERIFY(smallest < 95);
-    QCOMPARE(codes()->height(), 187 - 3 - smallest);
+    QVERIFY(smallest < SymbolHeight);
+    QCOMPARE(codes()->height(), PanesAndBar - Bar - smallest);
     dragBar(-100);
     QCOMPARE(symbols()->height(), smallest);
     QCOMPARE(bar()->y(), smallest);
@@ -574,32 +585,32 @@ void TestWindow::splitterLineAndEscape()
     QTest::mouseMove(b, start + QPoint(0, -50));
 
     // The panes stay put while the line shows where the bar would go.
-    QCOMPARE(codes()->height(), 89);
+    QCOMPARE(codes()->height(), CodeHeight);
     QRubberBand *line = nullptr;
     for (QRubberBand *r : m_window->findChildren<QRubberBand *>())
         if (r->isVisible())
             line = r;
     QVERIFY(line);
-    QCOMPARE(line->geometry(), QRect(0, 45, 672, 3));
+    QCOMPARE(line->geometry(), QRect(0, SymbolHeight - 50, Width, Bar));
     QTest::mouseMove(b, start + QPoint(0, -500));
     // It stops where the symbol pane reaches its smallest height.
-    QCOMPARE(line->geometry(), QRect(0, symbols()->minimumHeight(), 672, 3));
+    QCOMPARE(line->geometry(), QRect(0, symbols()->minimumHeight(), Width, Bar));
 
     // Esc reaches the bar though the focus is in a pane.
     QCOMPARE(QApplication::focusWidget(), symbols());
     QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
     QVERIFY(!line->isVisible());
     QTest::mouseRelease(b, Qt::LeftButton, {}, start + QPoint(0, -500));
-    QCOMPARE(codes()->height(), 89);
-    QCOMPARE(symbols()->height(), 95);
+    QCOMPARE(codes()->height(), CodeHeight);
+    QCOMPARE(symbols()->height(), SymbolHeight);
     // Esc went to the bar, not to the pane.
     QVERIFY(symbols()->toPlainText().isEmpty());
 
     // And a cancelled drag leaves the next one working.
     dragBar(-40);
-    QCOMPARE(codes()->height(), 129);
+    QCOMPARE(codes()->height(), CodeHeight + 40);
     dragBar(-40, true);
-    QCOMPARE(codes()->height(), 129);
+    QCOMPARE(codes()->height(), CodeHeight + 40);
 }
 
 // Another window taken to the front mid-drag calls the drag off: its
@@ -621,16 +632,16 @@ void TestWindow::splitterDragEndsWithWindowSwitch()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(100, -40));
-    QCOMPARE(codes()->height(), 89);
+    QCOMPARE(codes()->height(), CodeHeight);
 }
 
 void TestWindow::htmlCommandOpensTheCodePane_data()
 {
     QTest::addColumn<int>("dy"); // the drag before the pane is closed
     QTest::addColumn<int>("codeHeight");
-    QTest::newRow("as it started") << 0 << 89;
-    QTest::newRow("made taller") << -40 << 129;
-    QTest::newRow("made shorter") << 20 << 69;
+    QTest::newRow("as it started") << 0 << CodeHeight;
+    QTest::newRow("made taller") << -40 << CodeHeight + 40;
+    QTest::newRow("made shorter") << 20 << CodeHeight - 20;
 }
 
 // Ctrl+Shift+H writes into the code pane: a closed one opens to show it,
@@ -649,7 +660,7 @@ void TestWindow::htmlCommandOpensTheCodePane()
     QTest::keyClick(symbols(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(codes()->isVisible());
     QCOMPARE(codes()->height(), codeHeight);
-    QCOMPARE(symbols()->height(), 187 - 3 - codeHeight);
+    QCOMPARE(symbols()->height(), PanesAndBar - Bar - codeHeight);
     QCOMPARE(bar()->y(), symbols()->height());
     QCOMPARE(codes()->toPlainText(), u"ab"_s);
     QCOMPARE(QApplication::focusWidget(), symbols());

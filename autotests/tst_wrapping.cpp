@@ -10,7 +10,6 @@
 #include "widgettest.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QClipboard>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -48,9 +47,7 @@ void paste(SymbolEdit *pane, const QString &text)
 {
     auto *data = new QMimeData;
     data->setText(text);
-    QGuiApplication::clipboard()->setMimeData(data);
-    pane->setFocus();
-    QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
+    ::paste(pane, data);
 }
 
 bool wrapsAnywhere(const SymbolEdit *pane)

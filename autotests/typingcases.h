@@ -24,9 +24,17 @@ struct TypingCase {
     {
     }
 
+    // A set added to the program without its column here fails to build.
     const QString &in(Keyboard::KeySet set) const
     {
-        return set == Keyboard::KeySet::NewIthkuil2023 ? inNew : in2004;
+        switch (set) {
+        case Keyboard::KeySet::Ithkuil2004:
+            return in2004;
+        case Keyboard::KeySet::NewIthkuil2023:
+            return inNew;
+        }
+        Q_UNREACHABLE();
+        return in2004;
     }
 };
 

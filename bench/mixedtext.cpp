@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mixedtext.h"
 
-#include "keytable.h"
+#include "symbolface.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -39,7 +39,7 @@ void appendMixedText(QTextDocument *document, int length, bool lines)
         text.truncate(body - written);
         cursor.insertText(text, format);
         written += static_cast<int>(text.size());
-        // Lines of about 70 characters, as in a pasted letter.
+        // Lines of about 60 characters, as in a pasted letter.
         if (lines && run % 3 == 2 && written < body) {
             cursor.insertBlock();
             ++written;

@@ -11,6 +11,9 @@ namespace Keyboard {
 // The name libm17n opens the set's input method by, in the language "art"
 // (art-ithkuil.mim declares "ithkuil", art-ithkuil-2023.mim "ithkuil-2023").
 QString m17nName(KeySet set);
+// What its file is called, without ".mim", and its icon without ".png":
+// "art-" and the name, where libm17n looks for them.
+QString m17nFileName(KeySet set);
 
 // The same rules as typeWithMarks() as an m17n input method, the text of
 // its .mim file: every letter with the marks that make a letter of it,

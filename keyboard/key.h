@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <array>
+
 namespace Keyboard {
 
 // One key of the on-screen keyboard. Keys are numbered down each column,
@@ -17,5 +19,29 @@ struct Key {
     bool visible;
     QStringView code; // HTML for the caption, typed into the code pane
 };
+
+// The places of the grid, which every set of keys fills, five to a column.
+inline constexpr int KeyCount = 110;
+
+// The tables are laid out by hand; let the compiler check what the grid and
+// the window rely on: each key in its place, shown when it has a caption.
+constexpr bool isLaidOut(const std::array<Key, KeyCount> &table)
+{
+    for (int i = 0; i < KeyCount; ++i) {
+        const Key &k = table[static_cast<std::size_t>(i)];
+        if (k.number != i + 1 || k.column != i / 5 || k.row != i % 5 || k.visible == k.caption.empty())
+            return false;
+    }
+    return true;
+}
+
+// How many of the table's keys show.
+constexpr int visibleKeyCount(const std::array<Key, KeyCount> &table)
+{
+    int count = 0;
+    for (const Key &key : table)
+        count += key.visible ? 1 : 0;
+    return count;
+}
 
 } // namespace Keyboard

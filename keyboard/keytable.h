@@ -8,8 +8,6 @@
 
 namespace Keyboard {
 
-inline constexpr int KeyCount = 110;
-
 // Every key of the keyboard, in key-number order. The codes are fixed text,
 // not computed from the captions: they are what users have been pasting into
 // their pages, and a few of them are deliberately not the shortest spelling
@@ -131,37 +129,15 @@ inline constexpr std::array<Key, KeyCount> KeyTable {{
 }};
 // clang-format on
 
-// The tables are laid out by hand; let the compiler check what the grid and
-// the window rely on: each key in its place, shown when it has a caption.
-constexpr bool isLaidOut(const std::array<Key, KeyCount> &table)
-{
-    for (int i = 0; i < KeyCount; ++i) {
-        const Key &k = table[static_cast<std::size_t>(i)];
-        if (k.number != i + 1 || k.column != i / 5 || k.row != i % 5 || k.visible == k.caption.empty())
-            return false;
-    }
-    return true;
-}
-// The keys shown are 1 to 104; the hidden ones have a code all the same.
-static_assert(isLaidOut(KeyTable) && [] {
+// The keys shown are the first 104; the hidden ones have a code all the
+// same.
+inline constexpr int VisibleKeyCount = 104;
+static_assert(isLaidOut(KeyTable) && visibleKeyCount(KeyTable) == VisibleKeyCount && [] {
     for (const Key &k : KeyTable) {
-        if (k.visible != (k.number <= 104) || k.code.empty())
+        if (k.visible != (k.number <= VisibleKeyCount) || k.code.empty())
             return false;
     }
     return true;
 }());
-
-// How many keys show: every key but the hidden ones at the end.
-inline constexpr int VisibleKeyCount = [] {
-    int count = 0;
-    for (const Key &key : KeyTable)
-        count += key.visible ? 1 : 0;
-    return count;
-}();
-
-// The face the whole symbol text is set in after every key press. Systems
-// without it substitute a font of their own; the name itself travels with
-// the copied text.
-inline constexpr QStringView SymbolFace = u"Lucida Sans Unicode";
 
 } // namespace Keyboard

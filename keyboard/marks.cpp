@@ -97,12 +97,11 @@ const QSet<QString> &letters()
     return all;
 }
 
-// What differs from set to set, beyond the keys themselves.
+// What differs from set to set, read once from its keys and description.
 struct SetRules {
     // Every visible key's caption, found by its canonical decomposition.
     QHash<QString, QString> captions;
-    // The grammar marks stress with the acute on a plain vowel but with the
-    // circumflex on one with a diaeresis (ä, stressed, is â).
+    // As the description has it (KeySetDescription).
     bool stressOnDiaeresisIsCircumflex = false;
     // Whether "-^" types a key's ¯.
     bool macron = false;
@@ -120,7 +119,7 @@ const SetRules &rulesFor(KeySet set)
                 r.captions.insert(nfd(k.caption), k.caption.toString());
                 r.macron = r.macron || k.caption == QStringView(&Macron, 1);
             }
-            r.stressOnDiaeresisIsCircumflex = s == KeySet::NewIthkuil2023;
+            r.stressOnDiaeresisIsCircumflex = describe(s).stressOnDiaeresisIsCircumflex;
         }
         return rules;
     }();

@@ -32,13 +32,7 @@ void CodeEdit::insertCode(QStringView code)
     // selected to be copied, and the codes collect one after another.
     QTextCursor cursor = textCursor();
     cursor.setPosition(cursor.selectionEnd());
-    // An edit block of its own: Qt would otherwise merge adjacent inserts,
-    // and one undo would take back several clicks at once.
-    cursor.beginEditBlock();
-    cursor.insertText(code.toString());
-    cursor.endEditBlock();
-    closeUndoStep(*document());
-    setTextCursor(cursor);
+    insertAsOneStep(*this, cursor, code.toString());
 }
 
 void CodeEdit::replaceCodeBeforeCaret(qsizetype replaced, QStringView code)
@@ -50,10 +44,7 @@ void CodeEdit::replaceCodeBeforeCaret(qsizetype replaced, QStringView code)
     QTextCursor cursor(document());
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
-    cursor.beginEditBlock();
-    cursor.insertText(code.toString());
-    cursor.endEditBlock();
-    closeUndoStep(*document());
+    insertAsOneStep(cursor, code.toString());
     // A selection keeps its other end, moved with the text it is in.
     int anchor = anchorBefore;
     if (anchor == end)
@@ -70,12 +61,8 @@ void CodeEdit::replaceCodeBeforeCaret(qsizetype replaced, QStringView code)
 void CodeEdit::replaceAllCodes(const QString &codes)
 {
     QTextCursor cursor(document());
-    cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
-    cursor.insertText(codes);
-    cursor.endEditBlock();
-    closeUndoStep(*document());
-    setTextCursor(cursor);
+    insertAsOneStep(*this, cursor, codes);
 }
 
 void CodeEdit::keyPressEvent(QKeyEvent *event)

@@ -3,7 +3,12 @@
 #include "commandline.h"
 
 #include "keyset.h"
+#include "keysettitle.h"
 #include "marks.h"
+#include "stressplacer.h"
+#include "wordchecker.h"
+
+#include <QFile>
 
 #include <cstdio>
 #include <optional>
@@ -179,14 +184,22 @@ constexpr QtOption QtOptions[] = {
 CommandLine::CommandLine(const QStringList &arguments)
     : m_listKeys(u"list-keys"_s,
                  tr("Lists the visible keys, one a line: number, caption, code and the characters that type it, separated by tabs."))
-    //: %1 and %2 are the years that name the sets, as they are typed after --keys.
+    //: %1 lists the sets, each as "2004 for Ithkuil (2004)"; %2 is the year of the first start's set.
     , m_keys(u"keys"_s,
-             tr("The keys to show in this run only: %1 for Ithkuil's, %2 for New Ithkuil's; --list-keys lists "
-                "them. Without it the window shows the keys last chosen in it, and --list-keys those of %1.")
-                 .arg(Keyboard::keySetName(Keyboard::KeySet::Ithkuil2004),
-                      Keyboard::keySetName(Keyboard::KeySet::NewIthkuil2023)),
+             tr("The keys to show in this run only: %1; --list-keys lists them. Without it the window shows the "
+                "keys last chosen in it, and --list-keys those of %2.")
+                 .arg(keySetChoices(), Keyboard::keySetName(Keyboard::DefaultKeySet)),
              //: What --keys takes, in the help: the year that names the set of keys.
              tr("year"))
+    , m_check(u"check"_s,
+              tr("Checks the New Ithkuil words of the files, or of standard input without any, and prints one line "
+                 "for each rule a word breaks: FILE:LINE:COLUMN: WORD: rule R: what is wrong. Exits with 1 when "
+                 "a word breaks one, 2 when a file cannot be read."))
+    , m_stress(u"stress"_s,
+               tr("Reads New Ithkuil words, one a line, on standard input and prints each with its stress on the "
+                  "syllable: last, next-to-last or third-from-last."),
+               //: What --stress takes, in the help.
+               tr("syllable"))
 {
     m_parser.setApplicationDescription(
         tr("On-screen keyboard for writing Ithkuil in Latin letters with diacritics.") + u"\n\n"_s
@@ -197,6 +210,10 @@ CommandLine::CommandLine(const QStringList &arguments)
     m_parser.addVersionOption();
     m_parser.addOption(m_listKeys);
     m_parser.addOption(m_keys);
+    m_parser.addOption(m_check);
+    m_parser.addOption(m_stress);
+    //: The files that --check reads, in the help.
+    m_parser.addPositionalArgument(tr("file"), tr("A file to check with --check."), tr("[file...]"));
     for (const QtOption &qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.valueName)
@@ -212,7 +229,20 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_error = m_parser.errorText();
         return;
     }
-    if (!m_parser.positionalArguments().isEmpty()) {
+    if (m_parser.isSet(m_check) && m_parser.isSet(m_stress)) {
+        m_error = tr("--check and --stress cannot be given together.");
+        return;
+    }
+    if (m_parser.isSet(m_stress)) {
+        const QString syllable = m_parser.value(m_stress);
+        const QStringList names{u"last"_s, u"next-to-last"_s, u"third-from-last"_s};
+        m_stressSyllable = int(names.indexOf(syllable)) + 1;
+        if (m_stressSyllable == 0) {
+            m_error = tr("--stress takes last, next-to-last or third-from-last, not '%1'.").arg(syllable);
+            return;
+        }
+    }
+    if (!m_parser.positionalArguments().isEmpty() && !m_parser.isSet(m_check)) {
         m_error = tr("Unexpected argument '%1'.").arg(m_parser.positionalArguments().constFirst());
         return;
     }
@@ -220,9 +250,8 @@ CommandLine::CommandLine(const QStringList &arguments)
     for (const QString &name : m_parser.values(m_keys)) {
         m_keySet = Keyboard::keySetNamed(name);
         if (!m_keySet) {
-            m_error = tr("--keys takes %1 or %2, not '%3'.")
-                          .arg(Keyboard::keySetName(Keyboard::KeySet::Ithkuil2004),
-                               Keyboard::keySetName(Keyboard::KeySet::NewIthkuil2023), name);
+            //: %1 lists the years that name the sets, as "2004 or 2023".
+            m_error = tr("--keys takes %1, not '%2'.").arg(keySetNames(), name);
             return;
         }
     }
@@ -231,7 +260,18 @@ CommandLine::CommandLine(const QStringList &arguments)
 bool CommandLine::opensWindow() const
 {
     return m_error.isEmpty() && !m_parser.isSet(u"help"_s) && !m_parser.isSet(u"help-all"_s)
-        && !m_parser.isSet(u"version"_s) && !m_parser.isSet(m_listKeys);
+        && !m_parser.isSet(u"version"_s) && !m_parser.isSet(m_listKeys) && !runsTool();
+}
+
+bool CommandLine::runsTool() const
+{
+    return m_error.isEmpty() && !m_parser.isSet(u"help"_s) && !m_parser.isSet(u"help-all"_s)
+        && !m_parser.isSet(u"version"_s) && (m_parser.isSet(m_check) || m_parser.isSet(m_stress));
+}
+
+int CommandLine::runTool() const
+{
+    return m_parser.isSet(m_check) ? runCheck() : runStress();
 }
 
 CommandLine::Answer CommandLine::answer() const
@@ -241,8 +281,12 @@ CommandLine::Answer CommandLine::answer() const
     // The help lists Qt's options already: --help-all has nothing to add.
     if (m_parser.isSet(u"help"_s) || m_parser.isSet(u"help-all"_s))
         return {m_parser.helpText(), 0, {}};
+    // Where no one would read what they write, as from a shortcut on
+    // Windows.
+    if (runsTool())
+        return {tr("--check and --stress write to a terminal: run them from one."), 1, {}};
     if (m_parser.isSet(m_listKeys))
-        return {keyList(m_keySet.value_or(Keyboard::KeySet::Ithkuil2004)), 0, m_listKeys.description()};
+        return {keyList(m_keySet.value_or(Keyboard::DefaultKeySet)), 0, m_listKeys.description()};
     return {versionText(), 0, {}};
 }
 
@@ -269,6 +313,26 @@ bool CommandLine::answerReachesSomeone() const
     return reaches(m_error.isEmpty() ? stdout : stderr);
 }
 
+QString CommandLine::keySetChoices()
+{
+    QStringList choices;
+    for (const Keyboard::KeySet set : Keyboard::KeySets) {
+        //: One set in the help of --keys: %1 is its year, %2 its title.
+        choices += tr("%1 for %2").arg(Keyboard::keySetName(set), keySetTitle(set));
+    }
+    return choices.join(u", "_s);
+}
+
+QString CommandLine::keySetNames()
+{
+    QStringList names;
+    for (const Keyboard::KeySet set : Keyboard::KeySets)
+        names += Keyboard::keySetName(set).toString();
+    const QString last = names.takeLast();
+    //: Between the last two years of a list that --keys takes, as in "2004 or 2023".
+    return names.isEmpty() ? last : names.join(u", "_s) + tr(" or ") + last;
+}
+
 QString CommandLine::keyList(Keyboard::KeySet set)
 {
     QString list;
@@ -277,4 +341,114 @@ QString CommandLine::keyList(Keyboard::KeySet set)
             list += u"%1\t%2\t%3\t%4\n"_s.arg(key.number).arg(key.caption, key.code, Keyboard::keySequence(set, key));
     }
     return list;
+}
+
+namespace {
+
+// The text of a file, or of standard input for "-"; empty with the reason
+// where it cannot be read.
+std::optional<QString> readText(const QString &name, QString *reason)
+{
+    QFile file;
+    const bool opened = name == u"-"_s ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+int CommandLine::runCheck() const
+{
+    const QString program = QCoreApplication::applicationName();
+    QStringList files = m_parser.positionalArguments();
+    if (files.isEmpty())
+        files.append(u"-"_s);
+    int status = 0;
+    for (const QString &file : std::as_const(files)) {
+        QString reason;
+        const std::optional<QString> text = readText(file, &reason);
+        if (!text) {
+            reaches(stderr);
+            writeText(stderr, program + u": "_s + tr("Could not read %1: %2").arg(file, reason) + u'\n');
+            status = 2;
+            continue;
+        }
+        const QString shown = file == u"-"_s ? u"<stdin>"_s : file;
+        QString lines;
+        // Lines and columns counted once through the text, as the
+        // findings come in order.
+        qsizetype line = 1;
+        qsizetype lineStart = 0;
+        qsizetype scanned = 0;
+        const QList<Keyboard::WordFinding> findings = Keyboard::WordChecker::checkText(*text);
+        for (const Keyboard::WordFinding &finding : findings) {
+            for (; scanned < finding.position; ++scanned) {
+                if (text->at(scanned) == u'\n') {
+                    ++line;
+                    lineStart = scanned + 1;
+                }
+            }
+            lines += u"%1:%2:%3: %4: rule %5: %6\n"_s.arg(shown)
+                         .arg(line)
+                         .arg(finding.position - lineStart + 1)
+                         .arg(finding.word, finding.rule, finding.text());
+        }
+        if (!findings.isEmpty() && status == 0)
+            status = 1;
+        reaches(stdout);
+        if (!writeText(stdout, lines)) {
+            const QString error = qt_error_string();
+            writeText(stderr, program + u": "_s + tr("Could not write to standard output: %1").arg(error) + u'\n');
+            return 2;
+        }
+    }
+    return status;
+}
+
+int CommandLine::runStress() const
+{
+    const QString program = QCoreApplication::applicationName();
+    QString reason;
+    const std::optional<QString> text = readText(u"-"_s, &reason);
+    if (!text) {
+        writeText(stderr, program + u": "_s + tr("Could not read standard input: %1").arg(reason) + u'\n');
+        return 1;
+    }
+    QString placed;
+    QString errors;
+    QStringList lines = text->split(u'\n');
+    if (lines.constLast().isEmpty())
+        lines.removeLast();
+    for (const QString &line : std::as_const(lines)) {
+        const QString word = line.trimmed();
+        if (word.isEmpty()) {
+            placed += u'\n';
+            continue;
+        }
+        const Keyboard::StressPlacer::Result result =
+            Keyboard::StressPlacer::place(word, Keyboard::StressPlacer::Syllable(m_stressSyllable));
+        if (result.reason)
+            errors += program + u": "_s + QCoreApplication::translate("WordChecker", result.reason).arg(word) + u'\n';
+        else
+            placed += result.word + u'\n';
+    }
+    reaches(stdout);
+    const bool written = writeText(stdout, placed);
+    if (!errors.isEmpty()) {
+        reaches(stderr);
+        writeText(stderr, errors);
+    }
+    if (!written) {
+        writeText(stderr, program + u": "_s + tr("Could not write to standard output: %1").arg(qt_error_string()) + u'\n');
+        return 1;
+    }
+    return errors.isEmpty() ? 0 : 1;
 }

@@ -42,6 +42,13 @@ public:
     // True when the arguments ask for the window and nothing else.
     bool opensWindow() const;
 
+    // True when the arguments ask to check New Ithkuil words (--check) or
+    // to place their stress (--stress), which read their input and write
+    // to both standard streams: runTool() does, and returns the exit
+    // status. Needs the application object, as answer() does.
+    bool runsTool() const;
+    int runTool() const;
+
     // The keys asked for with --keys, for this run only.
     std::optional<Keyboard::KeySet> keySet() const { return m_keySet; }
 
@@ -64,10 +71,22 @@ public:
 private:
     // One line a key, its columns separated by tabs, for scripts to read.
     static QString keyList(Keyboard::KeySet set);
+    // The sets that --keys takes, for its help and its error.
+    static QString keySetChoices();
+    static QString keySetNames();
+
+    // --check: one line a finding, as compilers print them; 0 without
+    // any, 1 with one, 2 when a file could not be read.
+    int runCheck() const;
+    // --stress: each word of standard input with its stress placed.
+    int runStress() const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_listKeys;
     QCommandLineOption m_keys;
+    QCommandLineOption m_check;
+    QCommandLineOption m_stress;
+    int m_stressSyllable = 0; // StressPlacer::Syllable, once --stress is read
     std::optional<Keyboard::KeySet> m_keySet;
     QString m_error;
 };

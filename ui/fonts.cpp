@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
-#include "keytable.h"
+#include "symbolface.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int SymbolPixels = 21;
 
 QFont pixelFont(const QString &family, int pixels)
 {
@@ -53,10 +51,10 @@ QFont Fonts::windowFont()
 
 QFont Fonts::symbolFont()
 {
-    return pixelFont(Keyboard::SymbolFace.toString(), SymbolPixels);
+    return pixelFont(Keyboard::SymbolFace.toString(), Keyboard::SymbolFacePixels);
 }
 
 QFont Fonts::keyFont()
 {
-    return pixelFont(Andika.toString(), SymbolPixels);
+    return pixelFont(Andika.toString(), Keyboard::SymbolFacePixels);
 }

@@ -6,25 +6,16 @@
 #include "codeedit.h"
 #include "fonts.h"
 #include "htmlwriter.h"
-#include "keybutton.h"
-#include "keytable.h"
-#include "sharedundo.h"
-#include "splitter.h"
+#include "keysetchooser.h"
 #include "symboledit.h"
+#include "typinghistory.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
-#include <QRadioButton>
-#include <QSettings>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -75,29 +66,6 @@ int smallestSymbolPane(const QTextEdit &pane)
     return std::max(Splitter::MinimumPane, qCeil(line) + 2 * pane.frameWidth());
 }
 
-// The set of keys last chosen in a window, in the settings under the name
-// --keys takes it by.
-const QString KeySetSetting = u"keys"_s;
-
-Keyboard::KeySet rememberedKeySet()
-{
-    return Keyboard::keySetNamed(QSettings().value(KeySetSetting).toString()).value_or(Keyboard::KeySet::Ithkuil2004);
-}
-
-void rememberKeySet(Keyboard::KeySet set)
-{
-    QSettings().setValue(KeySetSetting, Keyboard::keySetName(set).toString());
-}
-
-// The text of `document` from `from` to `to`.
-QString textBetween(QTextDocument *document, int from, int to)
-{
-    QTextCursor cursor(document);
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    return cursor.selectedText();
-}
-
 } // namespace
 
 // A fixed size alone leaves Windows' resizing frame on the window, which
@@ -109,18 +77,10 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
     , m_symbolEdit(new SymbolEdit)
     , m_codeEdit(new CodeEdit)
     , m_splitter(new Splitter(m_symbolEdit, m_codeEdit))
-    , m_keyPanel(new QFrame)
+    , m_chooser(new KeySetChooser(keys, this))
+    , m_keyPanel(new KeyPanel(m_chooser->keySet(), this))
     , m_htmlOfLetters(new QAction(this))
-    , m_typeMarks(new QAction(this))
-    , m_keySetActions(new QActionGroup(this))
-    , m_keySetButtons(new QButtonGroup(this))
-    , m_typeMarksBox(new QCheckBox)
-    , m_keySet(keys.value_or(rememberedKeySet()))
-    , m_sharedUndo(new SharedUndo({m_symbolEdit->document(), [this] { m_symbolEdit->undo(); },
-                                   [this] { m_symbolEdit->redo(); }},
-                                  {m_codeEdit->document(), [this] { m_codeEdit->undo(); },
-                                   [this] { m_codeEdit->redo(); }},
-                                  this))
+    , m_history(new TypingHistory(*m_symbolEdit, *m_codeEdit, this))
 {
     setObjectName(u"keyboardWindow"_s);
     setWindowTitle(tr("Ithkuil Virtual Keyboard"));
@@ -141,11 +101,7 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
     //: What a screen reader calls the pane that collects the keys' HTML.
     m_codeEdit->setAccessibleName(tr("Code pane"));
 
-    m_keyPanel->setObjectName(u"keyPanel"_s);
-    m_keyPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_keyPanel->setLineWidth(1);
-    m_keyPanel->setFixedHeight(PanelHeight);
-    m_keyPanel->setFont(Fonts::keyFont());
+    m_chooser->setFixedHeight(stripHeight());
 
     // The panel, the strip, the code pane and the bar keep their heights;
     // the symbol pane takes what is left.
@@ -156,23 +112,38 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
     layout->addWidget(m_splitter);
     layout->addWidget(m_codeEdit);
     layout->addWidget(m_keyPanel);
+    layout->addWidget(m_chooser);
+    // Tab goes from the symbol pane through the keys to the code pane,
+    // then to the strip.
+    setTabOrder(m_keyPanel->chainTabOrder(m_symbolEdit), m_codeEdit);
+    m_chooser->chainTabOrder(m_codeEdit);
 
     showSelectionsWhenUnfocused();
-    buildKeys();
     addHtmlCommand();
-    addMarksCommand();
-    addKeySetCommands();
-    layout->addWidget(makeStrip());
-    showKeySet(m_keySet);
-    connect(m_symbolEdit, &SymbolEdit::lettersConverted, this, &KeyboardWindow::followInCodes);
-    watchKeyLetter();
+    addCommand(m_chooser->typeMarksAction());
+    for (QAction *choice : m_chooser->keySetActions()) {
+        m_symbolEdit->addAction(choice);
+        m_codeEdit->addAction(choice);
+    }
+    // The marks follow the rules of the keys shown.
+    m_symbolEdit->setKeySet(m_chooser->keySet());
+    m_symbolEdit->setTypesMarks(m_chooser->typesMarks());
+    connect(m_chooser, &KeySetChooser::keySetChosen, this, &KeyboardWindow::showKeySet);
+    connect(m_chooser, &KeySetChooser::typesMarksChanged, m_symbolEdit, &SymbolEdit::setTypesMarks);
+
+    connect(m_keyPanel, &KeyPanel::keyPressed, this, &KeyboardWindow::pressKey);
+    connect(m_keyPanel, &KeyPanel::leaveRequested, this, &KeyboardWindow::leaveKeys);
+    connect(m_keyPanel, &KeyPanel::typed, this, &KeyboardWindow::typeIntoSymbols);
+    connect(m_keyPanel, &KeyPanel::undoRequested, this, [this] { m_history->undo(TypingHistory::Pane::Symbols); });
+    connect(m_keyPanel, &KeyPanel::redoRequested, this, [this] { m_history->redo(TypingHistory::Pane::Symbols); });
     connect(m_symbolEdit, &SymbolEdit::refused, this, &KeyboardWindow::showRefusal);
     connect(m_codeEdit, &CodeEdit::refused, this, &KeyboardWindow::showRefusal);
-    connect(m_symbolEdit, &SymbolEdit::undoRequested, this, [this] { undo(Pane::Symbols); });
-    connect(m_symbolEdit, &SymbolEdit::redoRequested, this, [this] { redo(Pane::Symbols); });
-    connect(m_codeEdit, &CodeEdit::undoRequested, this, [this] { undo(Pane::Codes); });
-    connect(m_codeEdit, &CodeEdit::redoRequested, this, [this] { redo(Pane::Codes); });
     m_symbolEdit->setFocus();
+}
+
+Keyboard::KeySet KeyboardWindow::keySet() const
+{
+    return m_chooser->keySet();
 }
 
 void KeyboardWindow::showSelectionsWhenUnfocused()
@@ -190,15 +161,20 @@ void KeyboardWindow::changeEvent(QEvent *event)
         showSelectionsWhenUnfocused();
 }
 
+void KeyboardWindow::addCommand(QAction *command)
+{
+    addAction(command);
+    m_symbolEdit->addAction(command);
+    m_codeEdit->addAction(command);
+}
+
 void KeyboardWindow::addHtmlCommand()
 {
     m_htmlOfLetters->setObjectName(u"htmlOfLetters"_s);
     m_htmlOfLetters->setText(tr("HTML of All Text"));
     m_htmlOfLetters->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     m_htmlOfLetters->setShortcutContext(Qt::WindowShortcut);
-    addAction(m_htmlOfLetters);
-    m_symbolEdit->addAction(m_htmlOfLetters);
-    m_codeEdit->addAction(m_htmlOfLetters);
+    addCommand(m_htmlOfLetters);
     connect(m_htmlOfLetters, &QAction::triggered, this, &KeyboardWindow::writeHtmlOfLetters);
     // The menus say what the command will write: all the text, or the
     // selection.
@@ -212,21 +188,6 @@ void KeyboardWindow::addHtmlCommand()
             [this] { m_htmlOfLetters->setEnabled(!m_symbolEdit->document()->isEmpty()); });
 }
 
-void KeyboardWindow::addMarksCommand()
-{
-    m_typeMarks->setObjectName(u"typeMarks"_s);
-    //: The command that turns on and off typing marks after letters ("c^" gives č).
-    m_typeMarks->setText(tr("Type Marks After Letters"));
-    m_typeMarks->setCheckable(true);
-    m_typeMarks->setChecked(m_symbolEdit->typesMarks());
-    m_typeMarks->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
-    m_typeMarks->setShortcutContext(Qt::WindowShortcut);
-    addAction(m_typeMarks);
-    m_symbolEdit->addAction(m_typeMarks);
-    m_codeEdit->addAction(m_typeMarks);
-    connect(m_typeMarks, &QAction::toggled, m_symbolEdit, &SymbolEdit::setTypesMarks);
-}
-
 int KeyboardWindow::stripHeight()
 {
     return 2 * QFontMetrics(Fonts::windowFont()).height();
@@ -237,223 +198,17 @@ QSize KeyboardWindow::clientSize()
     return DesignedSize + QSize(0, stripHeight());
 }
 
-QString KeyboardWindow::keySetTitle(Keyboard::KeySet set)
-{
-    if (set == Keyboard::KeySet::NewIthkuil2023) {
-        //: The keys of New Ithkuil's letters, as the grammar of 2023 writes them.
-        return tr("New Ithkuil (2023)");
-    }
-    //: The keys of Ithkuil's letters of 2004, the program's first.
-    return tr("Ithkuil (2004)");
-}
-
-void KeyboardWindow::addKeySetCommands()
-{
-    auto *separator = new QAction(this);
-    separator->setSeparator(true);
-    m_symbolEdit->addAction(separator);
-    m_codeEdit->addAction(separator);
-    m_keySetActions->setExclusive(true);
-    for (const Keyboard::KeySet set : Keyboard::KeySets) {
-        auto *choice = new QAction(keySetTitle(set), m_keySetActions);
-        choice->setObjectName(u"keySet%1"_s.arg(Keyboard::keySetName(set)));
-        choice->setCheckable(true);
-        choice->setData(int(set));
-        m_symbolEdit->addAction(choice);
-        m_codeEdit->addAction(choice);
-        // Triggered by the user alone; showing a set only checks it.
-        connect(choice, &QAction::triggered, this, [this, set] { chooseKeySet(set); });
-    }
-}
-
-QWidget *KeyboardWindow::makeStrip()
-{
-    // In the window from the start: Qt ignores a Tab order between
-    // widgets of different windows.
-    auto *strip = new QWidget(this);
-    strip->setObjectName(u"strip"_s);
-    strip->setFixedHeight(stripHeight());
-    auto *row = new QHBoxLayout(strip);
-    // In line with the keys' outer edges, the choices a few letters apart.
-    row->setContentsMargins(GridMargin, 0, GridMargin, 0);
-    row->setSpacing(2 * QFontMetrics(font()).averageCharWidth());
-    // Reached with Tab after the code pane, but a click leaves the focus
-    // where the typing goes, as on the keys (showKeySet).
-    QWidget *previous = m_codeEdit;
-    for (const Keyboard::KeySet set : Keyboard::KeySets) {
-        auto *choice = new QRadioButton(keySetTitle(set));
-        choice->setObjectName(u"keys%1"_s.arg(Keyboard::keySetName(set)));
-        m_keySetButtons->addButton(choice, int(set));
-        row->addWidget(choice);
-        setTabOrder(previous, choice);
-        previous = choice;
-    }
-    connect(m_keySetButtons, &QButtonGroup::idClicked, this,
-            [this](int set) { chooseKeySet(Keyboard::KeySet(set)); });
-    row->addStretch(1);
-    m_typeMarksBox->setObjectName(u"typeMarksBox"_s);
-    m_typeMarksBox->setFocusPolicy(Qt::TabFocus);
-    m_typeMarksBox->setText(m_typeMarks->text());
-    m_typeMarksBox->setToolTip(m_typeMarks->shortcut().toString(QKeySequence::NativeText));
-    m_typeMarksBox->setChecked(m_typeMarks->isChecked());
-    connect(m_typeMarksBox, &QCheckBox::toggled, m_typeMarks, &QAction::setChecked);
-    connect(m_typeMarks, &QAction::toggled, m_typeMarksBox, &QCheckBox::setChecked);
-    row->addWidget(m_typeMarksBox);
-    setTabOrder(previous, m_typeMarksBox);
-    return strip;
-}
-
-void KeyboardWindow::buildKeys()
-{
-    // Hidden keys are passed over, so that Tab goes through the keys shown,
-    // whichever they are.
-    QWidget *previous = m_symbolEdit;
-    for (const Keyboard::Key &key : Keyboard::keyTable(m_keySet)) {
-        auto *button = new KeyButton(key, m_keySet, m_keyPanel);
-        m_keys[static_cast<std::size_t>(key.number - 1)] = button;
-        button->setGeometry(QRect(keyPosition(key), QSize(KeySize, KeySize)));
-        connect(button, &KeyButton::triggered, this, &KeyboardWindow::pressKey);
-        connect(button, &KeyButton::moveRequested, this, &KeyboardWindow::moveAmongKeys);
-        connect(button, &KeyButton::escapePressed, this, &KeyboardWindow::leaveKeys);
-        connect(button, &KeyButton::typed, this, &KeyboardWindow::typeIntoSymbols);
-        connect(button, &KeyButton::undoRequested, this, [this] { undo(Pane::Symbols); });
-        connect(button, &KeyButton::redoRequested, this, [this] { redo(Pane::Symbols); });
-        setTabOrder(previous, button);
-        previous = button;
-    }
-    setTabOrder(previous, m_codeEdit);
-}
-
 void KeyboardWindow::showKeySet(Keyboard::KeySet set)
 {
-    m_keySet = set;
-    const std::array<Keyboard::Key, Keyboard::KeyCount> &keys = Keyboard::keyTable(set);
-    // Moved before any key is hidden: Qt would hand the focus of a hidden
-    // key on along the Tab order.
-    const auto focused = std::find(m_keys.begin(), m_keys.end(), focusWidget());
-    if (focused != m_keys.end()) {
-        const Keyboard::Key *to = Keyboard::KeyGrid::nearest(set, (*focused)->key());
-        if (to)
-            m_keys[static_cast<std::size_t>(to->number - 1)]->setFocus(Qt::OtherFocusReason);
-        else
-            m_symbolEdit->setFocus(Qt::OtherFocusReason);
-    }
-    for (KeyButton *button : m_keys) {
-        const Keyboard::Key &key = keys[static_cast<std::size_t>(button->key().number - 1)];
-        button->setKey(key, set);
-        button->setVisible(key.visible);
-    }
+    m_keyPanel->setKeySet(set);
     m_symbolEdit->setKeySet(set);
-    for (QAction *choice : m_keySetActions->actions())
-        choice->setChecked(choice->data().toInt() == int(set));
-    // Tab reaches the choice shown, and the arrows the other, as in any
-    // group of radio buttons; Qt sees to that only once one has had the
-    // focus.
-    for (QAbstractButton *choice : m_keySetButtons->buttons()) {
-        const bool shown = m_keySetButtons->id(choice) == int(set);
-        choice->setChecked(shown);
-        choice->setFocusPolicy(shown ? Qt::TabFocus : Qt::NoFocus);
-    }
-}
-
-void KeyboardWindow::chooseKeySet(Keyboard::KeySet set)
-{
-    showKeySet(set);
-    rememberKeySet(set);
-}
-
-QPoint KeyboardWindow::keyPosition(const Keyboard::Key &key)
-{
-    const int gap = key.column >= VowelColumn ? VowelGap : 0;
-    return {GridMargin + KeySize * key.column + gap, GridMargin + KeySize * key.row};
 }
 
 void KeyboardWindow::pressKey(const Keyboard::Key &key, bool byMouse)
 {
     if (byMouse)
         m_symbolEdit->setFocus(Qt::OtherFocusReason);
-    m_sharedUndo->record([this, &key] {
-        m_symbolEdit->typeCaption(key.caption);
-        m_codeEdit->insertCode(key.code);
-    });
-    m_keyLetters.recorded({m_symbolEdit->textCursor().position() - int(key.caption.size()), key.caption.toString(),
-                           m_codeEdit->textCursor().position(), key.code.toString()});
-}
-
-void KeyboardWindow::followInCodes(int position, const QString &before, const QString &after)
-{
-    if (!m_keyLetters.current())
-        return;
-    const KeyLetters::Letter letter = *m_keyLetters.current();
-    // The mark went in right after the letter, and what it remade is the
-    // letter's end, or nothing of it (a glottal stop after it).
-    const int kept = position - letter.position;
-    if (kept < 0 || kept > letter.text.size() || QStringView(letter.text).sliced(kept) != before
-        || textBetween(m_symbolEdit->document(), letter.position, position) != QStringView(letter.text).first(kept))
-        return;
-    const QTextCursor codeCaret = m_codeEdit->textCursor();
-    const int codeStart = letter.codeEnd - int(letter.code.size());
-    if (codeCaret.position() != letter.codeEnd || codeStart < 0
-        || textBetween(m_codeEdit->document(), codeStart, letter.codeEnd) != letter.code)
-        return;
-    const QString remade = letter.text.first(kept) + after;
-    // The code of a key's letter is that key's own.
-    const QString code = Keyboard::HtmlWriter::html(remade);
-    // The letter's conversion is already the symbol pane's last step; the
-    // code's joins it.
-    m_sharedUndo->record([this, &letter, &code] { m_codeEdit->replaceCodeBeforeCaret(letter.code.size(), code); });
-    m_keyLetters.recorded({letter.position, remade, codeStart + int(code.size()), code});
-}
-
-void KeyboardWindow::watchKeyLetter()
-{
-    connect(m_symbolEdit->document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int) {
-        const std::optional<KeyLetters::Letter> &letter = m_keyLetters.current();
-        if (m_sharedUndo->isStepping() || !letter)
-            return;
-        // Typing after the letter leaves it as it is. A conversion remakes
-        // it from within, through the mark just typed after it, and says so
-        // next (followInCodes).
-        const int end = letter->position + int(letter->text.size());
-        if (from >= end || (from >= letter->position && from + removed > end))
-            return;
-        m_keyLetters.forget();
-    });
-    connect(m_codeEdit->document(), &QTextDocument::contentsChange, this, [this] {
-        if (!m_sharedUndo->isStepping())
-            m_keyLetters.forget();
-    });
-}
-
-void KeyboardWindow::undo(Pane pane)
-{
-    if (m_sharedUndo->undo()) {
-        m_keyLetters.undone();
-        return;
-    }
-    if (pane == Pane::Codes)
-        m_codeEdit->undo();
-    else
-        m_symbolEdit->undo();
-}
-
-void KeyboardWindow::redo(Pane pane)
-{
-    if (m_sharedUndo->redo()) {
-        m_keyLetters.redone();
-        return;
-    }
-    if (pane == Pane::Codes)
-        m_codeEdit->redo();
-    else
-        m_symbolEdit->redo();
-}
-
-void KeyboardWindow::moveAmongKeys(const Keyboard::Key &from, Keyboard::Direction direction)
-{
-    const Keyboard::Key &to = Keyboard::KeyGrid::neighbour(m_keySet, from, direction);
-    if (to.number != from.number)
-        m_keys[static_cast<std::size_t>(to.number - 1)]->setFocus(Qt::TabFocusReason);
+    m_history->pressKey(key);
 }
 
 void KeyboardWindow::leaveKeys()

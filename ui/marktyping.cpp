@@ -75,13 +75,9 @@ void MarkTyping::typed(const QString &typed)
     letter.setPosition(start + 1, QTextCursor::KeepAnchor);
     const QTextCharFormat format = letter.charFormat();
 
-    cursor.beginEditBlock();
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
-    cursor.insertText(edit->text, format);
-    cursor.endEditBlock();
-    closeUndoStep(*document);
-    m_pane->setTextCursor(cursor);
+    insertAsOneStep(*m_pane, cursor, edit->text, format);
 
     // Only a conversion has something to give back: after an escape, or a
     // community mark that the letter settled, Backspace takes the last

@@ -47,7 +47,7 @@ private:
 
     QTextEdit *m_pane;
     bool m_enabled = true;
-    Keyboard::KeySet m_set = Keyboard::KeySet::Ithkuil2004;
+    Keyboard::KeySet m_set = Keyboard::DefaultKeySet;
     // Right after a conversion that Backspace gives back: where the caret
     // was left, and the document's revision then.
     bool m_armed = false;

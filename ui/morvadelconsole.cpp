@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
     Translations::install();
     QStringList arguments = QCoreApplication::arguments();
     const CommandLine commandLine(arguments);
+    if (commandLine.runsTool())
+        return commandLine.runTool();
     if (!commandLine.opensWindow())
         return CommandLine::write(commandLine.answer());
 

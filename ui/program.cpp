@@ -62,7 +62,8 @@ int Program::run(int argc, char **argv)
         if (commandLine.answerReachesSomeone()) {
             QCoreApplication core(argc, argv);
             Translations::install();
-            return CommandLine::write(CommandLine(QCoreApplication::arguments()).answer());
+            const CommandLine translated(QCoreApplication::arguments());
+            return translated.runsTool() ? translated.runTool() : CommandLine::write(translated.answer());
         }
         Application app(argc, argv);
         return show(CommandLine(QCoreApplication::arguments()).answer());

@@ -24,6 +24,7 @@ class Splitter : public QWidget
 
 public:
     static constexpr int MinimumPane = 30;
+    static constexpr int Thickness = 3;
 
     Splitter(QWidget *above, QWidget *below, QWidget *parent = nullptr);
 
@@ -39,8 +40,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    static constexpr int Thickness = 3;
-
     // The height the pane below would get for a drag that puts the bar's
     // top at `y` (in the parent's coordinates): clamped, or 0 for shut.
     int clampedHeight(int y) const;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "symboledit.h"
 
-#include "keytable.h"
+#include "symbolface.h"
 #include "longrunguard.h"
 #include "marktyping.h"
 #include "panecontextmenu.h"
@@ -80,14 +80,23 @@ void SymbolEdit::takeOwnFormat()
 
 void SymbolEdit::typeCaption(QStringView caption)
 {
-    // An edit block of its own: Qt would otherwise join an insertion to the
-    // one before, and one undo would take back several keys at once.
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    cursor.insertText(caption.toString());
-    cursor.endEditBlock();
-    closeUndoStep(*document());
-    setTextCursor(cursor);
+    insertAsOneStep(*this, textCursor(), caption.toString());
+}
+
+void SymbolEdit::replaceLetters(int position, int removed, const QString &letters)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
+    insertAsOneStep(*this, cursor, letters, letterFormat(position));
+}
+
+QTextCharFormat SymbolEdit::letterFormat(int position) const
+{
+    QTextCursor letter(document());
+    letter.setPosition(position);
+    letter.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    return letter.charFormat();
 }
 
 void SymbolEdit::newLine(bool paragraph)
@@ -99,15 +108,9 @@ void SymbolEdit::newLine(bool paragraph)
     // format differs from its paragraph's, Qt records the format apart
     // from the line, and one Ctrl+Z of the two would seem to do nothing;
     // here the line is one step, as it looks.
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    if (paragraph)
-        cursor.insertBlock();
-    else
-        cursor.insertText(QString(QChar::LineSeparator));
-    cursor.endEditBlock();
-    closeUndoStep(*document());
-    setTextCursor(cursor);
+    // Qt inserts a paragraph separator as a new block in the caret's
+    // format.
+    insertAsOneStep(*this, textCursor(), QString(paragraph ? QChar::ParagraphSeparator : QChar::LineSeparator));
 }
 
 void SymbolEdit::keyPressEvent(QKeyEvent *event)

@@ -25,12 +25,16 @@ public:
     // selection, or goes in at the caret, as typing does, in the caret's
     // format; the caret ends after the caption, in view.
     void typeCaption(QStringView caption);
+    // A command's change of letters, as one undo step: `removed`
+    // characters from `position` become `letters`, in the format of the
+    // first of them; the caret ends after them.
+    void replaceLetters(int position, int removed, const QString &letters);
 
     // Whether marks typed after letters convert them ("c^" to č); on
     // from the start.
     bool typesMarks() const;
     void setTypesMarks(bool on);
-    // Whose rules the marks follow: the keys shown, the 2004 ones at first.
+    // Whose rules the marks follow: the keys shown, the default ones at first.
     void setKeySet(Keyboard::KeySet set);
 
 signals:
@@ -60,6 +64,10 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // The format of the character at `position`: what letters made of it
+    // keep (its face, size and colour).
+    QTextCharFormat letterFormat(int position) const;
+
     // Enter or Shift+Enter: a new paragraph, or a new line in this one,
     // over the selection, as one undo step.
     void newLine(bool paragraph);

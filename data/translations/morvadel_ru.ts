@@ -63,18 +63,75 @@
         <translation>Не удалось запустить %1: %2</translation>
     </message>
     <message>
-        <source>The keys to show in this run only: %1 for Ithkuil&apos;s, %2 for New Ithkuil&apos;s; --list-keys lists them. Without it the window shows the keys last chosen in it, and --list-keys those of %1.</source>
-        <extracomment>%1 and %2 are the years that name the sets, as they are typed after --keys.</extracomment>
-        <translation>Показать в этом запуске клавиши Ithkuil (%1) или нового Ithkuil (%2); --list-keys выведет их. Без этого параметра окно показывает клавиши, выбранные в нём последними, а --list-keys — клавиши %1.</translation>
-    </message>
-    <message>
         <source>year</source>
         <extracomment>What --keys takes, in the help: the year that names the set of keys.</extracomment>
         <translation>год</translation>
     </message>
     <message>
-        <source>--keys takes %1 or %2, not &apos;%3&apos;.</source>
-        <translation>--keys принимает %1 или %2, а не «%3».</translation>
+        <source>The keys to show in this run only: %1; --list-keys lists them. Without it the window shows the keys last chosen in it, and --list-keys those of %2.</source>
+        <extracomment>%1 lists the sets, each as &quot;2004 for Ithkuil (2004)&quot;; %2 is the year of the first start&apos;s set.</extracomment>
+        <translation>Показать в этом запуске клавиши: %1; --list-keys выведет их. Без этого параметра окно показывает клавиши, выбранные в нём последними, а --list-keys — клавиши %2.</translation>
+    </message>
+    <message>
+        <source>--keys takes %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 lists the years that name the sets, as &quot;2004 or 2023&quot;.</extracomment>
+        <translation>--keys принимает %1, а не «%2».</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>One set in the help of --keys: %1 is its year, %2 its title.</extracomment>
+        <translation>%1 — «%2»</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <extracomment>Between the last two years of a list that --keys takes, as in &quot;2004 or 2023&quot;.</extracomment>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>Checks the New Ithkuil words of the files, or of standard input without any, and prints one line for each rule a word breaks: FILE:LINE:COLUMN: WORD: rule R: what is wrong. Exits with 1 when a word breaks one, 2 when a file cannot be read.</source>
+        <translation>Проверяет слова нового Ithkuil в файлах, а без них — на стандартном вводе, и выводит по строке на каждое нарушенное словом правило: ФАЙЛ:СТРОКА:СТОЛБЕЦ: СЛОВО: rule R: что не так. Завершается с кодом 1, если правило нарушено, и с кодом 2, если файл не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>Reads New Ithkuil words, one a line, on standard input and prints each with its stress on the syllable: last, next-to-last or third-from-last.</source>
+        <translation>Читает слова нового Ithkuil со стандартного ввода, по одному в строке, и выводит каждое с ударением на слоге: last — последнем, next-to-last — предпоследнем, third-from-last — третьем от конца.</translation>
+    </message>
+    <message>
+        <source>syllable</source>
+        <extracomment>What --stress takes, in the help.</extracomment>
+        <translation>слог</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The files that --check reads, in the help.</extracomment>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>A file to check with --check.</source>
+        <translation>Файл для проверки с --check.</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation>[файл...]</translation>
+    </message>
+    <message>
+        <source>--check and --stress cannot be given together.</source>
+        <translation>--check и --stress нельзя указывать вместе.</translation>
+    </message>
+    <message>
+        <source>--stress takes last, next-to-last or third-from-last, not &apos;%1&apos;.</source>
+        <translation>--stress принимает last, next-to-last или third-from-last, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--check and --stress write to a terminal: run them from one.</source>
+        <translation>--check и --stress выводят результат в терминал: запустите их из терминала.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read standard input: %1</source>
+        <translation>Не удалось прочитать стандартный ввод: %1</translation>
     </message>
     <message>
         <source>Written to a file or a pipe, answers are in UTF-8.</source>
@@ -101,6 +158,27 @@
         <source>after a letter</source>
         <extracomment>In the glottal stop&apos;s tooltip, after the apostrophe that types it.</extracomment>
         <translation>после буквы</translation>
+    </message>
+</context>
+<context>
+    <name>KeySet</name>
+    <message>
+        <source>Ithkuil (2004)</source>
+        <extracomment>The keys of Ithkuil&apos;s letters of 2004, the program&apos;s first.</extracomment>
+        <translation>Ithkuil (2004)</translation>
+    </message>
+    <message>
+        <source>New Ithkuil (2023)</source>
+        <extracomment>The keys of New Ithkuil&apos;s letters, as the grammar of 2023 writes them.</extracomment>
+        <translation>Новый Ithkuil (2023)</translation>
+    </message>
+</context>
+<context>
+    <name>KeySetChooser</name>
+    <message>
+        <source>Type Marks After Letters</source>
+        <extracomment>The command that turns on and off typing marks after letters (&quot;c^&quot; gives č).</extracomment>
+        <translation>Знаки после букв</translation>
     </message>
 </context>
 <context>
@@ -131,21 +209,6 @@
         <source>The HTML of this text is too long for the code pane: more than %L1 characters. Select part of the text and try again.</source>
         <translation>HTML-код этого текста слишком длинный для области кода: больше %L1 символов. Выделите часть текста и повторите попытку.</translation>
     </message>
-    <message>
-        <source>Type Marks After Letters</source>
-        <extracomment>The command that turns on and off typing marks after letters (&quot;c^&quot; gives č).</extracomment>
-        <translation>Знаки после букв</translation>
-    </message>
-    <message>
-        <source>New Ithkuil (2023)</source>
-        <extracomment>The keys of New Ithkuil&apos;s letters, as the grammar of 2023 writes them.</extracomment>
-        <translation>Новый Ithkuil (2023)</translation>
-    </message>
-    <message>
-        <source>Ithkuil (2004)</source>
-        <extracomment>The keys of Ithkuil&apos;s letters of 2004, the program&apos;s first.</extracomment>
-        <translation>Ithkuil (2004)</translation>
-    </message>
 </context>
 <context>
     <name>PastedText</name>
@@ -156,6 +219,125 @@
     <message>
         <source>The formatted text is too large to paste here: more than %L1 characters of markup, and it has no plain-text version to paste instead.</source>
         <translation>Форматированный текст слишком велик для вставки: в нём больше %L1 символов разметки, а версии без форматирования, которую можно вставить вместо него, нет.</translation>
+    </message>
+</context>
+<context>
+    <name>WordChecker</name>
+    <message>
+        <source>The consonants of ‘%1’ cannot stand together.</source>
+        <translation>Согласные «%1» не могут стоять вместе.</translation>
+    </message>
+    <message>
+        <source>No consonant may stand three times in a row.</source>
+        <translation>Ни одна согласная не может стоять трижды подряд.</translation>
+    </message>
+    <message>
+        <source>A cluster may hold only one doubled consonant.</source>
+        <translation>В сочетании согласных может быть только одна удвоенная согласная.</translation>
+    </message>
+    <message>
+        <source>The glottal stop is never doubled.</source>
+        <translation>Гортанная смычка никогда не удваивается.</translation>
+    </message>
+    <message>
+        <source>No consonant may come right before the glottal stop.</source>
+        <translation>Перед гортанной смычкой не может стоять согласная.</translation>
+    </message>
+    <message>
+        <source>W and y are never doubled.</source>
+        <translation>W и y никогда не удваиваются.</translation>
+    </message>
+    <message>
+        <source>W and y must be the last consonant before a vowel.</source>
+        <translation>W и y должны быть последней согласной перед гласной.</translation>
+    </message>
+    <message>
+        <source>Nf and nv must be followed by a vowel.</source>
+        <translation>После nf и nv должна идти гласная.</translation>
+    </message>
+    <message>
+        <source>A word cannot begin with ‘ļ’ alone.</source>
+        <translation>Слово не может начинаться с одной «ļ».</translation>
+    </message>
+    <message>
+        <source>A stop is not doubled at the start or the end of a word.</source>
+        <translation>Смычная не удваивается в начале и в конце слова.</translation>
+    </message>
+    <message>
+        <source>A word cannot begin with ‘%1’.</source>
+        <translation>Слово не может начинаться с «%1».</translation>
+    </message>
+    <message>
+        <source>‘ļ’ cannot stand alone between vowels.</source>
+        <translation>«ļ» не может стоять одна между гласными.</translation>
+    </message>
+    <message>
+        <source>‘%1’ cannot stand between vowels.</source>
+        <translation>«%1» не может стоять между гласными.</translation>
+    </message>
+    <message>
+        <source>The glottal stop cannot end a word.</source>
+        <translation>Гортанная смычка не может заканчивать слово.</translation>
+    </message>
+    <message>
+        <source>A word cannot end in ‘%1’.</source>
+        <translation>Слово не может заканчиваться на «%1».</translation>
+    </message>
+    <message>
+        <source>‘%1’ holds a letter that New Ithkuil does not have.</source>
+        <translation>В «%1» есть буква, которой нет в новом Ithkuil.</translation>
+    </message>
+    <message>
+        <source>‘%1’ has no vowel to stress.</source>
+        <translation>В «%1» нет гласной, на которую могло бы падать ударение.</translation>
+    </message>
+    <message>
+        <source>‘%1’ has too few syllables for that stress.</source>
+        <translation>В «%1» слишком мало слогов для такого ударения.</translation>
+    </message>
+    <message>
+        <source>Ä, ë, ö and ü take the circumflex for stress, the other vowels the acute.</source>
+        <translation>Ударение на ä, ë, ö и ü обозначается циркумфлексом, на остальных гласных — акутом.</translation>
+    </message>
+    <message>
+        <source>A word takes at most one stress mark.</source>
+        <translation>В слове может быть не больше одного знака ударения.</translation>
+    </message>
+    <message>
+        <source>The stress mark belongs on the first vowel of a diphthong.</source>
+        <translation>Знак ударения ставится на первую гласную дифтонга.</translation>
+    </message>
+    <message>
+        <source>The stress falls only on one of the last three syllables.</source>
+        <translation>Ударение падает только на один из трёх последних слогов.</translation>
+    </message>
+    <message>
+        <source>Stress on the next-to-last syllable is left unmarked.</source>
+        <translation>Ударение на предпоследнем слоге не обозначается.</translation>
+    </message>
+    <message>
+        <source>‘%1’ is not a letter of New Ithkuil.</source>
+        <translation>«%1» — не буква нового Ithkuil.</translation>
+    </message>
+    <message>
+        <source>A diphthong cannot stand next to another vowel.</source>
+        <translation>Дифтонг не может стоять рядом с другой гласной.</translation>
+    </message>
+    <message>
+        <source>No more than two vowels may stand together.</source>
+        <translation>Вместе могут стоять не больше двух гласных.</translation>
+    </message>
+    <message>
+        <source>‘%1’ is not a vowel-form of New Ithkuil.</source>
+        <translation>«%1» — не гласная форма нового Ithkuil.</translation>
+    </message>
+    <message>
+        <source>After y- and w-, this vowel-form is written as in ‘%1’.</source>
+        <translation>После y- и w- эта гласная форма пишется как в «%1».</translation>
+    </message>
+    <message>
+        <source>Ç and ļ are never doubled.</source>
+        <translation>Ç и ļ никогда не удваиваются.</translation>
     </message>
 </context>
 </TS>

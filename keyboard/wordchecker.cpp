@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 The morvadel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wordchecker.h"
+
+#include "consonantclusters.h"
+#include "vowelforms.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace Keyboard {
+
+namespace {
+
+constexpr char16_t Glottal = IthkuilLetters::GlottalStop;
+
+// A run of vowels or of consonants, as indexes into the letters.
+struct Run {
+    qsizetype start;
+    qsizetype end;
+    bool vowels;
+};
+
+QList<Run> runsOf(QStringView sounds)
+{
+    QList<Run> runs;
+    for (qsizetype i = 0; i < sounds.size();) {
+        const bool vowels = IthkuilLetters::isVowel(sounds.at(i).unicode());
+        qsizetype j = i + 1;
+        while (j < sounds.size() && IthkuilLetters::isVowel(sounds.at(j).unicode()) == vowels)
+            ++j;
+        runs.append({i, j, vowels});
+        i = j;
+    }
+    return runs;
+}
+
+WordFinding finding(const char *rule, const char *message, const QString &detail = {})
+{
+    WordFinding f;
+    f.rule = QString::fromLatin1(rule);
+    f.message = message;
+    f.detail = detail;
+    return f;
+}
+
+const char *const StressSection = "grammar 1.3.1";
+
+void checkStress(const QList<IthkuilLetter> &letters, QStringView sounds, const QList<Run> &runs,
+                 QList<WordFinding> &findings)
+{
+    using Mark = IthkuilLetter::Mark;
+    // The first letter of each syllable's vowel, and whether a mark is on
+    // the second of a diphthong.
+    QList<qsizetype> syllables;
+    qsizetype marks = 0;
+    qsizetype stressed = -1;
+    bool onSecond = false;
+    for (const Run &run : runs) {
+        if (!run.vowels)
+            continue;
+        const QStringView vowels = sounds.sliced(run.start, run.end - run.start);
+        for (qsizetype i = run.start; i < run.end; ++i) {
+            const bool secondOfDiphthong = i > run.start && VowelForms::isDiphthong(sounds.sliced(i - 1, 2))
+                && run.end - run.start == 2;
+            if (!secondOfDiphthong)
+                syllables.append(i);
+            if (letters.at(i).mark == Mark::Stress || letters.at(i).mark == Mark::WrongStress) {
+                ++marks;
+                stressed = syllables.size() - 1;
+                onSecond = onSecond || secondOfDiphthong;
+            }
+            if (letters.at(i).mark == Mark::WrongStress)
+                findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "Ä, ë, ö and ü take the circumflex for stress, the other vowels the acute.")));
+        }
+        Q_UNUSED(vowels);
+    }
+    if (marks > 1) {
+        findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "A word takes at most one stress mark.")));
+        return;
+    }
+    if (marks == 0)
+        return;
+    if (onSecond)
+        findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "The stress mark belongs on the first vowel of a diphthong.")));
+    const qsizetype fromEnd = syllables.size() - stressed;
+    if (fromEnd > 3)
+        findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "The stress falls only on one of the last three syllables.")));
+    else if (fromEnd == 2)
+        findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "Stress on the next-to-last syllable is left unmarked.")));
+}
+
+} // namespace
+
+QList<WordChecker::Span> WordChecker::words(QStringView text)
+{
+    QList<Span> spans;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        // A word begins with a letter: an apostrophe before it is a quote.
+        if (!text.at(i).isLetter()) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size()) {
+            const QChar c = text.at(i);
+            if (IthkuilLetters::isWordCharacter(c))
+                ++i;
+            else if (c == u'-' && i + 1 < text.size() && text.at(i + 1).isLetter())
+                ++i;
+            else
+                break;
+        }
+        spans.append({start, i - start});
+    }
+    return spans;
+}
+
+bool WordChecker::isCarrier(QStringView word)
+{
+    // A formative of the carrier root -s- with the default Ca -l- (esal,
+    // sa, usal), or the carrier adjunct hl-.
+    static const QRegularExpression carrier(u"^[aäeëioöuü]*s[aäeëioöuü’]+(?:l[aäeëioöuü’]*)?$|^hl[aäeëioöuü’]+$"_s);
+    // Most words are longer, or have no s: they are not read twice.
+    if (word.size() > 8 || !(word.contains(u's', Qt::CaseInsensitive) || word.startsWith(u"hl", Qt::CaseInsensitive)))
+        return false;
+    QString sounds;
+    for (const IthkuilLetter &letter : IthkuilLetters::read(word)) {
+        if (letter.sound == 0)
+            return false;
+        sounds.append(QChar(letter.sound));
+    }
+    return carrier.match(sounds).hasMatch();
+}
+
+QList<WordFinding> WordChecker::checkText(QStringView text)
+{
+    QList<WordFinding> findings;
+    bool afterCarrier = false;
+    for (const Span &span : words(text)) {
+        const QStringView word = text.sliced(span.position, span.length);
+        // A name or a foreign word after a carrier keeps its own shape.
+        if (!afterCarrier)
+            findings.append(checkWord(word, span.position));
+        afterCarrier = !afterCarrier && isCarrier(word);
+    }
+    return findings;
+}
+
+QList<WordFinding> WordChecker::checkWord(QStringView word, qsizetype position)
+{
+    QList<WordFinding> findings;
+    qsizetype start = 0;
+    // Hyphens join words that are judged each on its own.
+    while (start <= word.size()) {
+        qsizetype end = word.indexOf(u'-', start);
+        if (end < 0)
+            end = word.size();
+        if (end > start)
+            findings.append(checkPart(word.sliced(start, end - start), position + start));
+        start = end + 1;
+    }
+    return findings;
+}
+
+QList<WordFinding> WordChecker::checkPart(QStringView part, qsizetype position)
+{
+    const QList<IthkuilLetter> letters = IthkuilLetters::read(part);
+    QList<WordFinding> findings;
+    for (const IthkuilLetter &letter : letters) {
+        if (letter.sound == 0) {
+            findings.append(finding("grammar 1.1", QT_TRANSLATE_NOOP("WordChecker", "‘%1’ is not a letter of New Ithkuil."),
+                                    part.sliced(letter.position, letter.length).toString()));
+            break;
+        }
+    }
+    if (findings.isEmpty()) {
+        findings = checkLetters(part, letters);
+        // The sentence prefix ç- (çë- before consonants) goes before a
+        // word that is whole without it.
+        if (!findings.isEmpty() && letters.first().sound == u'ç') {
+            const qsizetype prefix = letters.size() > 1 && letters.at(1).sound == u'ë' ? 2 : 1;
+            const QList<IthkuilLetter> rest = letters.mid(prefix);
+            const bool restHasVowel = std::any_of(rest.cbegin(), rest.cend(), [](const IthkuilLetter &l) {
+                return IthkuilLetters::isVowel(l.sound);
+            });
+            if (restHasVowel && checkLetters(part, rest).isEmpty())
+                findings.clear();
+        }
+    }
+    for (WordFinding &f : findings) {
+        f.position = position;
+        f.length = part.size();
+        f.word = part.toString();
+    }
+    return findings;
+}
+
+QList<WordFinding> WordChecker::checkLetters(QStringView part, const QList<IthkuilLetter> &letters)
+{
+    Q_UNUSED(part);
+    QString sounds;
+    sounds.reserve(letters.size());
+    for (const IthkuilLetter &letter : letters)
+        sounds.append(QChar(letter.sound));
+
+    QList<WordFinding> findings;
+    const QList<Run> runs = runsOf(sounds);
+    // A bias adjunct is consonants alone.
+    if (std::none_of(runs.cbegin(), runs.cend(), [](const Run &r) { return r.vowels; }))
+        return findings;
+    // The parsing adjunct: a vowel and a glottal stop, written ’V’ or V’.
+    const QStringView adjunct = sounds.startsWith(QChar(Glottal)) ? QStringView(sounds).sliced(1) : QStringView(sounds);
+    if (adjunct.size() == 2 && IthkuilLetters::isVowel(adjunct.at(0).unicode()) && adjunct.at(1) == QChar(Glottal))
+        return findings;
+
+    const ConsonantClusters &clusters = ConsonantClusters::instance();
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        const Run &run = runs.at(r);
+        const QStringView form = QStringView(sounds).sliced(run.start, run.end - run.start);
+        if (!run.vowels) {
+            const auto place = r == 0 ? ConsonantClusters::Place::Initial
+                : r == runs.size() - 1 ? ConsonantClusters::Place::Final
+                                       : ConsonantClusters::Place::Medial;
+            if (const auto breach = clusters.check(form, place))
+                findings.append(finding(breach->rule, breach->message, form.toString()));
+            continue;
+        }
+        if (form.size() > 2) {
+            bool diphthong = false;
+            for (qsizetype i = 1; i < form.size(); ++i)
+                diphthong = diphthong || VowelForms::isDiphthong(form.sliced(i - 1, 2));
+            findings.append(diphthong
+                                ? finding("1.3", QT_TRANSLATE_NOOP("WordChecker", "A diphthong cannot stand next to another vowel."))
+                                : finding("1.4", QT_TRANSLATE_NOOP("WordChecker", "No more than two vowels may stand together.")));
+            continue;
+        }
+        if (!VowelForms::isForm(form)) {
+            findings.append(finding("grammar 2.1", QT_TRANSLATE_NOOP("WordChecker", "‘%1’ is not a vowel-form of New Ithkuil."),
+                                    form.toString()));
+            continue;
+        }
+        if (run.start > 0) {
+            const QChar before = sounds.at(run.start - 1);
+            const QStringView alternate = VowelForms::alternateAfter(before.unicode(), form);
+            if (!alternate.isEmpty())
+                findings.append(finding("grammar 2.1",
+                                        QT_TRANSLATE_NOOP("WordChecker", "After y- and w-, this vowel-form is written as in ‘%1’."),
+                                        before + alternate.toString()));
+        }
+    }
+    checkStress(letters, sounds, runs, findings);
+    return findings;
+}
+
+} // namespace Keyboard
