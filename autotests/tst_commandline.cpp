@@ -122,6 +122,7 @@ private slots:
     void listsTheKeys_data();
     void listsTheKeys();
     void helpAndManualAgree();
+    void helpSwitchOfWindows();
     void namesEverySet();
     void saysWhenItCannotWrite_data();
     void saysWhenItCannotWrite();
@@ -262,6 +263,17 @@ void TestCommandLine::helpAndManualAgree()
                                 u"version"_s})
         QVERIFY2(listed.contains(name), qPrintable(name));
     QCOMPARE(optionsIn(described), listed);
+}
+
+// "/?", as Windows' commands take it, is the help, not an argument.
+void TestCommandLine::helpSwitchOfWindows()
+{
+    const Run help = run({u"--help"_s});
+    QCOMPARE(help.status, 0);
+    const Run asked = run({u"/?"_s});
+    QCOMPARE(asked.status, 0);
+    QCOMPARE(asked.output, help.output);
+    QCOMPARE(asked.errors, QString());
 }
 
 // An answer that could not be written is a failure, said where it can be:
