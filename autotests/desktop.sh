@@ -141,7 +141,7 @@ read_keys() {
     last_caption=
     last_code=
     declare -gA caption_of=() place_of=()
-    while IFS=$'\t' read -r number x y visible caption code; do
+    while IFS=$'\t' read -r number visible caption code; do
         [[ $number =~ ^[0-9]+$ && $visible == yes ]] || continue
         last_caption=
         for cp in $caption; do last_caption+=$(printf "\\U${cp#U+}"); done

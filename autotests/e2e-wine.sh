@@ -90,7 +90,7 @@ marks=$(perl -CS -e '
     open my $k, "<:encoding(UTF-8)", $keys or die "$keys: $!";
     while (<$k>) {
         chomp;
-        my ($n, undef, undef, $visible, $caption) = split /\t/;
+        my ($n, $visible, $caption) = split /\t/;
         next unless defined $visible && $visible eq "yes" && $n =~ /^\d+$/;
         my $text = join "", map { chr hex s/^U\+//r } split / /, $caption;
         $place{$text} = $at{$n};
