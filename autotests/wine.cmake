@@ -48,7 +48,7 @@ endif()
 # from a prefix booted on the same display.
 add_test(NAME endtoend_wine
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e-wine.sh
-                 ${MORVADEL_WINDOWS_ZIP} ${MORVADEL_KEYS_FILE})
+                 ${MORVADEL_WINDOWS_ZIP} ${MORVADEL_KEYS_FILE} $<TARGET_FILE:windowgeometry>)
 set_tests_properties(endtoend_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS slow)
 
 # The setup, installed, used and removed under Wine on a display of its own.
