@@ -34,12 +34,6 @@ using Keyboard::KeySet;
 
 namespace {
 
-// Another set than `set`: the next one the strip offers.
-KeySet other(KeySet set)
-{
-    return Keyboard::KeySets[(static_cast<std::size_t>(set) + 1) % Keyboard::KeySets.size()];
-}
-
 // The choice in the strip, and in a pane's menu.
 QRadioButton *stripChoice(KeyboardWindow &window, KeySet set)
 {
@@ -98,6 +92,8 @@ private slots:
     void arrowsFollowTheShownGrid();
     void focusedKeyKeepsOrPassesTheFocus_data();
     void focusedKeyKeepsOrPassesTheFocus();
+    void focusLeftForElsewhereStaysThere();
+    void keyFocusedInAnInactiveWindowPassesItOn();
     void switchingKeepsBothPanes();
     void keyPressUndoneAcrossASwitch();
     void marksFollowTheShownKeys();
@@ -126,20 +122,20 @@ void TestKeySets::firstStartShowsThe2004Keys()
     // Made with nothing remembered, as at the first start.
     const KeyboardWindow window;
     QCOMPARE(window.keySet(), KeySet::Ithkuil2004);
-    QCOMPARE(window.findChild<KeyButton *>(KeyButton::objectNameFor(1))->text(), u"c"_s);
+    QCOMPARE(keyNumbered(window, 1)->text(), u"c"_s);
 }
 
 void TestKeySets::stripChoiceIsOneClick()
 {
     QFETCH(KeySet, set);
     KeyboardWindow &window = m_shown->window();
-    m_shown->chooseKeys(other(set));
+    m_shown->chooseKeys(otherSet(set));
     QRadioButton *choice = stripChoice(window, set);
     QVERIFY(choice && !choice->isChecked());
     QTest::mouseClick(choice, Qt::LeftButton);
     QCOMPARE(window.keySet(), set);
     QVERIFY(choice->isChecked());
-    QVERIFY(!stripChoice(window, other(set))->isChecked());
+    QVERIFY(!stripChoice(window, otherSet(set))->isChecked());
     QCOMPARE(m_shown->key(1)->text(), ExpectedKey::all(set).at(0).caption);
     // The click leaves the focus where the typing goes.
     QCOMPARE(QApplication::focusWidget(), m_shown->symbols());
@@ -213,7 +209,7 @@ void TestKeySets::menusOfBothPanesShareTheChoice()
     for (const KeySet set : {KeySet::NewIthkuil2023, KeySet::Ithkuil2004}) {
         withMenu(widget, [&](QMenu &menu) {
             QAction *choice = menuChoice(menu, set);
-            QAction *shown = menuChoice(menu, other(set));
+            QAction *shown = menuChoice(menu, otherSet(set));
             QVERIFY(choice && shown);
             QVERIFY(choice->isCheckable() && shown->isCheckable());
             QVERIFY(!choice->isChecked());
@@ -259,7 +255,7 @@ void TestKeySets::marksBoxAndCommandAreOne()
 void TestKeySets::keysTakeTheOtherTable()
 {
     QFETCH(KeySet, set);
-    m_shown->chooseKeys(other(set));
+    m_shown->chooseKeys(otherSet(set));
     m_shown->chooseKeys(set);
     for (const ExpectedKey &expected : ExpectedKey::all(set)) {
         KeyButton *key = m_shown->key(expected.number);
@@ -284,7 +280,7 @@ void TestKeySets::keysTakeTheOtherTable()
 void TestKeySets::tabGoesThroughTheShownKeys()
 {
     QFETCH(KeySet, set);
-    m_shown->chooseKeys(other(set));
+    m_shown->chooseKeys(otherSet(set));
     m_shown->chooseKeys(set);
     QStringList expected;
     for (const ExpectedKey &key : ExpectedKey::all(set)) {
@@ -335,7 +331,7 @@ void TestKeySets::focusedKeyKeepsOrPassesTheFocus()
     QFETCH(KeySet, to);
     QFETCH(int, focused);
     QFETCH(int, after);
-    m_shown->chooseKeys(other(to));
+    m_shown->chooseKeys(otherSet(to));
     m_shown->key(focused)->setFocus(Qt::TabFocusReason);
     m_shown->chooseKeys(to);
     QCOMPARE(QApplication::focusWidget(), m_shown->key(after));
@@ -343,6 +339,37 @@ void TestKeySets::focusedKeyKeepsOrPassesTheFocus()
     // And it presses the key now there.
     QTest::keyClick(m_shown->key(after), Qt::Key_Space);
     QCOMPARE(m_shown->symbolText(), ExpectedKey::all(to).at(after - 1).caption);
+}
+
+// The key panel's own focus child still names the key the focus left:
+// changing the keys must not call the focus back to it.
+void TestKeySets::focusLeftForElsewhereStaysThere()
+{
+    m_shown->key(4)->setFocus(Qt::TabFocusReason);
+    m_shown->codes()->setFocus(Qt::MouseFocusReason);
+    m_shown->chooseKeys(KeySet::NewIthkuil2023);
+    QCOMPARE(QApplication::focusWidget(), m_shown->codes());
+    m_shown->chooseKeys(KeySet::Ithkuil2004);
+    QCOMPARE(QApplication::focusWidget(), m_shown->codes());
+}
+
+// While another window is active, the key keeps the window's focus without
+// having the application's; the keys changed meanwhile (as an assistive
+// tool may change them), the window gets the focus back on the nearest key,
+// not on a hidden one.
+void TestKeySets::keyFocusedInAnInactiveWindowPassesItOn()
+{
+    m_shown->key(4)->setFocus(Qt::TabFocusReason);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QVERIFY(!m_shown->key(4)->hasFocus());
+    stripChoice(m_shown->window(), KeySet::NewIthkuil2023)->click();
+    QCOMPARE(m_shown->window().keySet(), KeySet::NewIthkuil2023);
+    m_shown->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window()));
+    QCOMPARE(QApplication::focusWidget(), m_shown->key(3));
 }
 
 // Text, formats, carets, selections and both undo histories stay as they

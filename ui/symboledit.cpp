@@ -55,7 +55,7 @@ void SymbolEdit::changeEvent(QEvent *event)
         takeOwnFormat();
 }
 
-void SymbolEdit::takeOwnFormat()
+QTextCharFormat SymbolEdit::ownFormat() const
 {
     QTextCharFormat format = face();
     const QFont pane = font();
@@ -63,6 +63,12 @@ void SymbolEdit::takeOwnFormat()
         format.setProperty(QTextFormat::FontPixelSize, pane.pixelSize());
     else
         format.setFontPointSize(pane.pointSizeF());
+    return format;
+}
+
+void SymbolEdit::takeOwnFormat()
+{
+    const QTextCharFormat format = ownFormat();
     // The first paragraph's format is what typing starts in at the start of
     // the text, and stays when all the text is deleted. Set only while the
     // pane has neither text nor history: it is no edit of the user's, and
@@ -108,16 +114,9 @@ void SymbolEdit::newLine(bool paragraph)
     // format differs from its paragraph's, Qt records the format apart
     // from the line, and one Ctrl+Z of the two would seem to do nothing;
     // here the line is one step, as it looks.
-    if (!paragraph) {
-        insertAsOneStep(*this, textCursor(), QString(QChar::LineSeparator));
-        return;
-    }
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    cursor.insertBlock();
-    cursor.endEditBlock();
-    closeUndoStep(*document());
-    setTextCursor(cursor);
+    // Qt inserts a paragraph separator as a new block in the caret's
+    // format.
+    insertAsOneStep(*this, textCursor(), QString(paragraph ? QChar::ParagraphSeparator : QChar::LineSeparator));
 }
 
 void SymbolEdit::keyPressEvent(QKeyEvent *event)
@@ -203,4 +202,27 @@ void SymbolEdit::insertFromMimeData(const QMimeData *source)
     pasted.insert(cursor);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void SymbolEdit::clearText()
+{
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockCharFormat(ownFormat());
+    cursor.endEditBlock();
+    closeUndoStep(*document());
+    setTextCursor(cursor);
+    setCurrentCharFormat(ownFormat());
+}
+
+bool SymbolEdit::takeKept(const QMimeData &kept)
+{
+    const PastedText pasted(&kept, face());
+    if (pasted.isRefused())
+        return false;
+    QTextCursor cursor(document());
+    pasted.insert(cursor);
+    return true;
 }
