@@ -28,8 +28,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 needs xdotool openbox xprop
 start_desktop
 
-mkdir -p "$HOME/.local/share/keyman/morvadel_ithkuil" "$HOME/.cache"
-(cd "$HOME/.local/share/keyman/morvadel_ithkuil" && cmake -E tar xf "$kmp")
+# Where Keyman for Linux looks for a user's keyboards.
+keyboards=${XDG_DATA_HOME:-$HOME/.local/share}/keyman/morvadel_ithkuil
+mkdir -p "$keyboards" "${XDG_CACHE_HOME:-$HOME/.cache}"
+(cd "$keyboards" && cmake -E tar xf "$kmp")
 ibus-daemon --panel=disable --daemonize --replace >"$work/ibus.log" 2>&1
 wait_for ibus list-engine || { echo "IBus did not start:" >&2; cat "$work/ibus.log" >&2; exit 1; }
 pids+=("$(pgrep -n -x ibus-daemon || true)")
@@ -39,7 +41,7 @@ for set in 2004 2023; do
     2004) id=morvadel_ithkuil ;;
     2023) id=morvadel_new_ithkuil ;;
     esac
-    engine=$(ibus list-engine | grep -o "[^ ]*:$HOME/.local/share/keyman/morvadel_ithkuil/$id\.kmx" | head -1 || true)
+    engine=$(ibus list-engine | grep -o "[^ ]*:$keyboards/$id\.kmx" | head -1 || true)
     if [ -z "$engine" ]; then
         fail "IBus does not list the keyboard $id"
         continue
