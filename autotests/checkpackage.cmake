@@ -18,7 +18,7 @@ message(STATUS "${fields}")
 string(REPLACE "." "\\." version_pattern "${VERSION}")
 foreach(needed "Package: morvadel\n" "Version: ${version_pattern}\n" "[ ,]libqt6widgets6[ ,(]" "[ ,]libqt6gui6[ ,(]"
         "[ ,]libqt6core6[ ,(]" "[ ,]fonts-sil-andika(,|$|\n| )"
-        "[ ,]qt6-translations-l10n(,|$|\n| )" "Suggests: ibus-m17n \\| fcitx5-m17n\n"
+        "[ ,]qt6-translations-l10n(,|$|\n| )" "Suggests: ibus-m17n \\| fcitx5-m17n, ibus-keyman \\| fcitx5-keyman\n"
         "art-ithkuil \\(the 2004" "art-ithkuil-2023 \\(New Ithkuil\\)")
     if(NOT fields MATCHES "${needed}")
         message(FATAL_ERROR "The package's control fields lack ${needed}")
