@@ -51,9 +51,11 @@ need_packages() {
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' && continue
         # Provided by another package (a Node.js that brings its own npm,
-        # which then conflicts with Debian's).
+        # which then conflicts with Debian's). grep reads to the end: with
+        # -q it would stop at the match, and dpkg-query, killed by SIGPIPE
+        # while still writing, would fail the pipeline under pipefail.
         dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null \
-            | grep -qE "^ii .*(^| |,)$p( |,|\(|$)" && continue
+            | grep -E "^ii .*(^| |,)$p( |,|\(|$)" >/dev/null && continue
         missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
