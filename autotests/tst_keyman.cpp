@@ -10,12 +10,10 @@
 // point.
 
 #include "comparetext.h"
-#include "expectedkey.h"
+#include "inputmethodrows.h"
 #include "keymankeyboard.h"
-#include "keystrokes.h"
 #include "marks.h"
 #include "tablekey.h"
-#include "typingcases.h"
 
 #include <QFile>
 #include <QTest>
@@ -26,8 +24,6 @@
 
 using namespace Keyboard;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(Keyboard::KeySet)
 
 namespace {
 
@@ -170,29 +166,7 @@ QString TestKeyman::type(KeySet set, const QString &keys)
 
 void TestKeyman::everyKey_data()
 {
-    QTest::addColumn<KeySet>("set");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("expected");
-    for (const KeySet set : KeySets) {
-        QCOMPARE(ExpectedKey::all(set).size(), KeyCount);
-        for (const ExpectedKey &k : ExpectedKey::all(set)) {
-            if (!k.visible)
-                continue;
-            const QString s = keySequence(set, tableKey(k.number, set));
-            QVERIFY(!s.isEmpty());
-            const QByteArray name = keySetName(set).toLatin1();
-            const char *n = name.constData();
-            // The glottal stop comes after a letter.
-            if (k.caption != u"\u2019"_s) {
-                QTest::addRow("%s key %d", n, k.number) << set << s << k.caption;
-                QTest::addRow("%s key %d in a word", n, k.number)
-                    << set << u"la "_s + s + u"a"_s << u"la "_s + k.caption + u"a"_s;
-            }
-            QTest::addRow("%s key %d after a", n, k.number) << set << u"a"_s + s << u"a"_s + k.caption;
-            QTest::addRow("%s key %d before a comma", n, k.number)
-                << set << u"a"_s + s + u", a"_s << u"a"_s + k.caption + u", a"_s;
-        }
-    }
+    addEveryKeyRows([](KeySet set, const ExpectedKey &k) { return keySequence(set, tableKey(k.number, set)); });
 }
 
 void TestKeyman::everyKey()
@@ -205,15 +179,7 @@ void TestKeyman::everyKey()
 
 void TestKeyman::typing_data()
 {
-    QTest::addColumn<KeySet>("set");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("expected");
-    for (const KeySet set : KeySets) {
-        for (const TypingCase &c : TypingCases)
-            QTest::addRow("%s: %s", qPrintable(keySetName(set).toString()), c.name) << set << c.keys << c.in(set);
-    }
-    for (const SampleSentence &s : SampleSentences)
-        QTest::addRow("%s: %s", qPrintable(keySetName(s.set).toString()), qPrintable(s.text)) << s.set << s.keys << s.text;
+    addTypingRows();
 }
 
 void TestKeyman::typing()
@@ -226,38 +192,13 @@ void TestKeyman::typing()
 
 void TestKeyman::everyKeyAfterEveryLetter_data()
 {
-    QTest::addColumn<KeySet>("set");
-    for (const KeySet set : KeySets)
-        QTest::newRow(qPrintable(keySetName(set).toString())) << set;
+    addKeySetRows();
 }
 
-// Each key after each key that is a letter, typed with the escapes the
-// symbol pane takes ("thh" for t and h): the keyboard gives the same text.
 void TestKeyman::everyKeyAfterEveryLetter()
 {
     QFETCH(KeySet, set);
-    int pairs = 0, letters = 0, keys = 0;
-    for (const ExpectedKey &before : ExpectedKey::all(set)) {
-        keys += before.visible ? 1 : 0;
-        if (!before.visible || !before.caption.front().isLetter())
-            continue;
-        ++letters;
-        for (const ExpectedKey &k : ExpectedKey::all(set)) {
-            if (!k.visible)
-                continue;
-            const QString text = u"a"_s + before.caption + k.caption + u"a"_s;
-            const std::optional<QString> typing = keystrokesFor(set, text);
-            // The pairs the escapes take for themselves (kʼ’, kʰh).
-            if (!typing)
-                continue;
-            const QString typed = type(set, *typing);
-            if (typed != text)
-                qWarning("key %d after key %d: typed %s", k.number, before.number, qPrintable(*typing));
-            COMPARE_TEXT(typed, text);
-            ++pairs;
-        }
-    }
-    QVERIFY2(pairs > letters * keys * 9 / 10, qPrintable(u"%1 pairs"_s.arg(pairs)));
+    checkEveryKeyAfterEveryLetter(set, [&](const QString &keys) { return type(set, keys); });
 }
 
 // Keyman composes nothing: BackSpace deletes the character before the

@@ -10,12 +10,9 @@
 
 #include "comparetext.h"
 #include "documentedmarks.h"
-#include "expectedkey.h"
 #include "inputmethod.h"
-#include "keysetrows.h"
-#include "keystrokes.h"
+#include "inputmethodrows.h"
 #include "marks.h"
-#include "typingcases.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,30 +122,7 @@ QString TestM17n::type(KeySet set, const QString &keys)
 
 void TestM17n::everyKey_data()
 {
-    QTest::addColumn<KeySet>("set");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("expected");
-    for (const KeySet set : KeySets) {
-        QCOMPARE(ExpectedKey::all(set).size(), KeyCount);
-        for (const ExpectedKey &k : ExpectedKey::all(set)) {
-            if (!k.visible)
-                continue;
-            const QString s = Documented::sequence(k.caption);
-            QVERIFY(!s.isEmpty());
-            const char *n = setName(set);
-            // The glottal stop comes after a letter.
-            if (k.caption != u"\u2019"_s) {
-                QTest::addRow("%s key %d", n, k.number) << set << s << k.caption;
-                QTest::addRow("%s key %d in a word", n, k.number)
-                    << set << u"la "_s + s + u"a"_s << u"la "_s + k.caption + u"a"_s;
-            }
-            QTest::addRow("%s key %d after a", n, k.number) << set << u"a"_s + s << u"a"_s + k.caption;
-            QTest::addRow("%s key %d before a full stop", n, k.number)
-                << set << u"a"_s + s + u". "_s << u"a"_s + k.caption + u". "_s;
-            QTest::addRow("%s key %d before a comma", n, k.number)
-                << set << u"a"_s + s + u", a"_s << u"a"_s + k.caption + u", a"_s;
-        }
-    }
+    addEveryKeyRows([](KeySet, const ExpectedKey &k) { return Documented::sequence(k.caption); });
 }
 
 void TestM17n::everyKey()
@@ -163,15 +137,7 @@ void TestM17n::everyKey()
 // sentences, through libm17n: the same text.
 void TestM17n::typing_data()
 {
-    QTest::addColumn<KeySet>("set");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("expected");
-    for (const KeySet set : KeySets) {
-        for (const TypingCase &c : TypingCases)
-            QTest::addRow("%s: %s", setName(set), c.name) << set << c.keys << c.in(set);
-    }
-    for (const SampleSentence &s : SampleSentences)
-        QTest::addRow("%s: %s", setName(s.set), qPrintable(s.text)) << s.set << s.keys << s.text;
+    addTypingRows();
 }
 
 void TestM17n::typing()
@@ -216,39 +182,13 @@ void TestM17n::backSpace()
 
 void TestM17n::everyKeyAfterEveryLetter_data()
 {
-    QTest::addColumn<KeySet>("set");
-    for (const KeySet set : KeySets)
-        QTest::newRow(setName(set)) << set;
+    addKeySetRows();
 }
 
-// Each key after each key that is a letter, typed with the escapes the
-// symbol pane takes ("thh" for t and h): the method gives the same text.
 void TestM17n::everyKeyAfterEveryLetter()
 {
     QFETCH(KeySet, set);
-    int pairs = 0, letters = 0, keys = 0;
-    for (const ExpectedKey &before : ExpectedKey::all(set)) {
-        keys += before.visible ? 1 : 0;
-        if (!before.visible || !before.caption.front().isLetter())
-            continue;
-        ++letters;
-        for (const ExpectedKey &k : ExpectedKey::all(set)) {
-            if (!k.visible)
-                continue;
-            const QString text = u"a"_s + before.caption + k.caption + u"a"_s;
-            const std::optional<QString> typing = keystrokesFor(set, text);
-            // The pairs the escapes take for themselves (kʼ’, kʰh).
-            if (!typing)
-                continue;
-            const QString typed = type(set, *typing);
-            if (typed != text)
-                qWarning("key %d after key %d: typed %s", k.number, before.number, qPrintable(*typing));
-            COMPARE_TEXT(typed, text);
-            ++pairs;
-        }
-    }
-    // All but the few pairs that the escapes take.
-    QVERIFY2(pairs > letters * keys * 9 / 10, qPrintable(u"%1 pairs"_s.arg(pairs)));
+    checkEveryKeyAfterEveryLetter(set, [&](const QString &keys) { return type(set, keys); });
 }
 
 QTEST_GUILESS_MAIN(TestM17n)
