@@ -70,9 +70,12 @@ system_fonts() {
         "$wine" reg query "$fonts" 2>/dev/null | tr -d '\r' || true
     done
 }
-# Everything of the user's and the registry's that a setup could touch.
+# Everything of the user's and the registry's that a setup could touch;
+# not the text the program keeps for the user, which an uninstall leaves
+# as it leaves the user's documents.
 snapshot() {
-    (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path '*/Temp' -prune -o -print | sort)
+    (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path '*/Temp' -prune \
+        -o -path '*/AppData/Local/morvadel' -prune -o -print | sort)
     registry "$uninstall_key"
     registry "$app_paths"
     registry 'HKCU\Environment'

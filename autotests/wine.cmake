@@ -14,7 +14,7 @@ set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine LABELS sl
 set(linux_only
     # The Linux program driven on X, and through the accessibility bus;
     # the zip has a run of its own below.
-    endtoend accessibility
+    endtoend accessibility keeping
     # The stand-in font is fontconfig's; Wine's Windows has no DejaVu Sans.
     fonts_catch_dropped_marks
     # Wine hands no QT_ variable to a Windows program, QT_SCALE_FACTOR
@@ -48,7 +48,7 @@ endif()
 # from a prefix booted on the same display.
 add_test(NAME endtoend_wine
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e-wine.sh
-                 ${MORVADEL_WINDOWS_ZIP} ${MORVADEL_KEYS_FILE})
+                 ${MORVADEL_WINDOWS_ZIP} ${MORVADEL_KEYS_FILE} $<TARGET_FILE:windowgeometry>)
 set_tests_properties(endtoend_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS slow)
 
 # The setup, installed, used and removed under Wine on a display of its own.

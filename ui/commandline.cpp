@@ -10,12 +10,15 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #include <qt_windows.h>
 
@@ -345,13 +348,34 @@ QString CommandLine::keyList(Keyboard::KeySet set)
 
 namespace {
 
+// Read with the C library rather than QFile: on Windows, QFile takes the
+// end of a pipe for an error and gives no text at all.
+std::optional<QString> readStandardInput(QString *reason)
+{
+#ifdef Q_OS_WIN
+    // In text mode a Ctrl+Z byte would end the text early.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
+    QByteArray bytes;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        bytes.append(buffer, qsizetype(got));
+    if (std::ferror(stdin)) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    return QString::fromUtf8(bytes);
+}
+
 // The text of a file, or of standard input for "-"; empty with the reason
 // where it cannot be read.
 std::optional<QString> readText(const QString &name, QString *reason)
 {
-    QFile file;
-    const bool opened = name == u"-"_s ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(name), file.open(QIODevice::ReadOnly));
-    if (!opened) {
+    if (name == u"-"_s)
+        return readStandardInput(reason);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
         *reason = file.errorString();
         return std::nullopt;
     }

@@ -5,6 +5,8 @@
 #include "application.h"
 #include "commandline.h"
 #include "keyboardwindow.h"
+#include "runninginstance.h"
+#include "textstore.h"
 #include "translations.h"
 
 #include <QFontDatabase>
@@ -70,7 +72,22 @@ int Program::run(int argc, char **argv)
     }
 
     Application app(argc, argv);
+    const QString state = TextStore::defaultFolder();
+    RunningInstance instance(state);
+    if (!instance.isFirst()) {
+        if (instance.handOver(QCoreApplication::arguments()))
+            return 0;
+        // A second window would overwrite the text that the first one keeps.
+        QMessageBox::warning(nullptr, Application::title(),
+                             QCoreApplication::translate("Program", "morvadel is already running, but its window "
+                                                                    "does not answer. Close it, or end it, and "
+                                                                    "start morvadel again."));
+        return 1;
+    }
     KeyboardWindow window(commandLine.keySet());
+    window.keepText(state);
+    QObject::connect(&instance, &RunningInstance::startedAgain, &window,
+                     [&window](const QStringList &arguments) { window.comeForward(CommandLine(arguments).keySet()); });
     window.show();
     return app.exec();
 }

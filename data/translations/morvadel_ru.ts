@@ -159,6 +159,11 @@
         <extracomment>In the glottal stop&apos;s tooltip, after the apostrophe that types it.</extracomment>
         <translation>после буквы</translation>
     </message>
+    <message>
+        <source>With Shift:</source>
+        <extracomment>In a key&apos;s tooltip, before the capital letter and its code that Shift+click types.</extracomment>
+        <translation>С Shift:</translation>
+    </message>
 </context>
 <context>
     <name>KeySet</name>
@@ -209,6 +214,11 @@
         <source>The HTML of this text is too long for the code pane: more than %L1 characters. Select part of the text and try again.</source>
         <translation>HTML-код этого текста слишком длинный для области кода: больше %L1 символов. Выделите часть текста и повторите попытку.</translation>
     </message>
+    <message>
+        <source>New Text</source>
+        <extracomment>The command that empties both panes, to start writing afresh.</extracomment>
+        <translation>Ифкуиль (2004)</translation>
+    </message>
 </context>
 <context>
     <name>PastedText</name>
@@ -219,6 +229,55 @@
     <message>
         <source>The formatted text is too large to paste here: more than %L1 characters of markup, and it has no plain-text version to paste instead.</source>
         <translation>Форматированный текст слишком велик для вставки: в нём больше %L1 символов разметки, а версии без форматирования, которую можно вставить вместо него, нет.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>morvadel is already running, but its window does not answer. Close it, or end it, and start morvadel again.</source>
+        <translation>morvadel уже запущен, но его окно не отвечает. Закройте его или завершите программу и запустите morvadel снова.</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeeper</name>
+    <message>
+        <source>it holds more than the symbol pane takes at once, %L1 characters</source>
+        <translation>в нём больше символов, чем область символов принимает за раз (%L1)</translation>
+    </message>
+    <message>
+        <source>The text could not be kept for the next start: %1. It stays in the window; copy what you want to keep.</source>
+        <translation>Не удалось сохранить текст до следующего запуска: %1. Текст остаётся в окне; скопируйте то, что хотите сохранить.</translation>
+    </message>
+</context>
+<context>
+    <name>TextStore</name>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>он больше %L1 МБ</translation>
+    </message>
+    <message>
+        <source>The text kept from the last time could not be read (%1). It is left as it is, in %2, and the text of this session will not be kept.</source>
+        <translation>Не удалось прочитать текст, сохранённый в прошлый раз (%1). Он оставлен как есть, в %2, а текст этого сеанса сохраняться не будет.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>он повреждён</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of morvadel</source>
+        <translation>он записан более новой версией morvadel</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The text kept from the last time could not be read: %1. It could not be set aside either, and is left as it is, in %2; the text of this session will not be kept.</source>
+        <translation>Не удалось прочитать текст, сохранённый в прошлый раз: %1. Отложить его тоже не удалось, он оставлен как есть, в %2; текст этого сеанса сохраняться не будет.</translation>
+    </message>
+    <message>
+        <source>The text kept from the last time could not be read: %1. It has been set aside, unchanged, as %2, and morvadel starts with empty panes.</source>
+        <translation>Не удалось прочитать текст, сохранённый в прошлый раз: %1. Он отложен без изменений в файл %2, а morvadel начинает с пустыми областями.</translation>
     </message>
 </context>
 <context>
