@@ -12,6 +12,7 @@
 # nothing behind but the settings, unless told to take them.
 #
 # Usage: setup-wine.sh path/to/morvadel-<version>-windows-x86_64-setup.exe VERSION QT_VERSION
+#                      path/to/windowgeometry.exe
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -26,6 +27,8 @@ source "$here/wineenv.sh"
 wine_without_andika "$work"
 
 wine_desktop
+# The window's figures, from the tool in the build, beside its Qt.
+read_geometry "$wine" "$4"
 
 # What Windows calls a folder, and where it is here.
 windows_variable() { "$wine" cmd /c echo "%$1%" | tr -d '\r'; }
