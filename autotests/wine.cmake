@@ -67,3 +67,6 @@ add_test(NAME windows_zip
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/checkzip.sh ${MORVADEL_WINDOWS_ZIP} ${PROJECT_VERSION}
                  ${PROJECT_SOURCE_DIR} ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER} ${dll_dirs})
 set_tests_properties(windows_zip PROPERTIES LABELS fast)
+if(EXISTS "${MORVADEL_KEYMAN_PACKAGE_BUILT}")
+    set_tests_properties(windows_zip PROPERTIES ENVIRONMENT MORVADEL_KEYMAN_SHIPPED=1)
+endif()
