@@ -25,13 +25,11 @@ inline constexpr KeySetDescription KeySetDescriptions[] {
     {
         .set = KeySet::Ithkuil2004,
         .name = u"2004",
-        .year = 2004,
         //: The keys of Ithkuil's letters of 2004, the program's first.
         .title = QT_TRANSLATE_NOOP("KeySet", "Ithkuil (2004)"),
         .keys = KeyTable,
         .stressOnDiaeresisIsCircumflex = false,
         .marksMakeOtherSetsLetters = true,
-        .firstVowelColumn = 15,
         .inputMethod = {
             .m17nName = u"ithkuil",
             .icon = u"48.png",
@@ -41,13 +39,11 @@ inline constexpr KeySetDescription KeySetDescriptions[] {
     {
         .set = KeySet::NewIthkuil2023,
         .name = u"2023",
-        .year = 2023,
         //: The keys of New Ithkuil's letters, as the grammar of 2023 writes them.
         .title = QT_TRANSLATE_NOOP("KeySet", "New Ithkuil (2023)"),
         .keys = NewIthkuilKeyTable,
         .stressOnDiaeresisIsCircumflex = true,
         .marksMakeOtherSetsLetters = false,
-        .firstVowelColumn = 15,
         .inputMethod = {
             .m17nName = u"ithkuil-2023",
             .icon = u"new-ithkuil-48.png",
@@ -90,7 +86,8 @@ inline constexpr auto KeySets = [] {
 inline constexpr KeySet DefaultKeySet = KeySet::Ithkuil2004;
 
 // The column of the table's first vowel key: the first whose top key is
-// a plain vowel.
+// a plain vowel. The keys leave a wider gap before it, so that the hand
+// finds the vowels.
 constexpr int firstVowelColumn(const std::array<Key, KeyCount> &keys)
 {
     constexpr QStringView vowels = u"aeiou";
@@ -128,14 +125,13 @@ constexpr bool sameKeys(const std::array<Key, KeyCount> &a, const std::array<Key
 }
 
 // The list holds each set once, in the enumeration's order, named by its
-// year, each with a table laid out on the grid and its vowels where the
-// description says; no two sets share a name, a table or an input method,
-// which would leave one of them out of reach.
+// year, each with a table laid out on the grid and a vowel on its top row;
+// no two sets share a name, a table or an input method, which would leave
+// one of them out of reach.
 static_assert([] {
     for (std::size_t i = 0; i < std::size(KeySetDescriptions); ++i) {
         const KeySetDescription &d = KeySetDescriptions[i];
-        if (static_cast<std::size_t>(d.set) != i || !isLaidOut(d.keys)
-            || firstVowelColumn(d.keys) != d.firstVowelColumn)
+        if (static_cast<std::size_t>(d.set) != i || !isLaidOut(d.keys) || firstVowelColumn(d.keys) < 0)
             return false;
         for (std::size_t j = 0; j < i; ++j) {
             const KeySetDescription &e = KeySetDescriptions[j];
@@ -144,15 +140,10 @@ static_assert([] {
                 || sameText(d.inputMethod.keymanId, e.inputMethod.keymanId))
                 return false;
         }
-        int year = 0;
         for (qsizetype j = 0; j < d.name.size(); ++j) {
-            const char16_t digit = d.name[j].unicode();
-            if (digit < u'0' || digit > u'9')
+            if (d.name[j] < u'0' || d.name[j] > u'9')
                 return false;
-            year = year * 10 + (digit - u'0');
         }
-        if (year != d.year)
-            return false;
     }
     return true;
 }());

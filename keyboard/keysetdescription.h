@@ -20,7 +20,6 @@ struct KeySetDescription {
     // What the set is chosen by on the command line and kept as in the
     // settings: its year, as digits.
     QStringView name;
-    int year;
     // What the keys and the menus call it, in English; the window
     // translates it in the context "KeySet".
     const char *title;
@@ -38,10 +37,6 @@ struct KeySetDescription {
     // out, and English words typed among its own would come out as them
     // ("him/her" as hiḿher).
     bool marksMakeOtherSetsLetters;
-
-    // The column of the first vowel, before which the keys leave a wider
-    // gap so that the hand finds them.
-    int firstVowelColumn;
 
     // The set's input methods for other programs.
     struct InputMethod {

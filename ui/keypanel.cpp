@@ -44,7 +44,7 @@ QWidget *KeyPanel::chainTabOrder(QWidget *previous)
 
 QPoint KeyPanel::keyPosition(Keyboard::KeySet set, const Keyboard::Key &key)
 {
-    const int gap = key.column >= Keyboard::describe(set).firstVowelColumn ? VowelGap : 0;
+    const int gap = key.column >= Keyboard::firstVowelColumn(Keyboard::keyTable(set)) ? VowelGap : 0;
     return {GridMargin + KeySize * key.column + gap, GridMargin + KeySize * key.row};
 }
 
