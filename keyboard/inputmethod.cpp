@@ -31,12 +31,6 @@ QString quoted(QStringView text)
     return u'"' + q + u'"';
 }
 
-// Whether the set's keys have the ¯ that "-^" types.
-bool typesMacron(KeySet set)
-{
-    return typeWithMarks(set, MacronKeys) != MacronKeys;
-}
-
 // Every sequence of the tree as a rule: what m17n shows while the keys are
 // typed, and where a community mark is settled by a letter, the settled
 // letter with that letter typed again, to begin the next one.

@@ -159,7 +159,7 @@ QString keymanOnScreenKeyboard(KeySet set)
     for (const CommunityMark &m : CommunityMarks)
         caps[QChar(m.ascii)] = QChar(m.ascii) + caps.value(QChar(m.same));
     caps[QChar(ApostropheKey)] = typeWithMarks(set, u"k'").sliced(1);
-    if (typeWithMarks(set, MacronKeys) != MacronKeys)
+    if (typesMacron(set))
         caps[MacronKeys.front()] = MacronKeys.front() + typeWithMarks(set, MacronKeys);
     QString plain, shifted;
     for (char16_t c = u'a'; c <= u'z'; ++c) {

@@ -388,6 +388,11 @@ QString typeWithMarks(KeySet set, QStringView keystrokes)
     return out;
 }
 
+bool typesMacron(KeySet set)
+{
+    return typeWithMarks(set, MacronKeys) != MacronKeys;
+}
+
 QString keySequence(KeySet set, const Key &key)
 {
     if (!key.visible)

@@ -110,6 +110,9 @@ std::optional<MarkEdit> markEdit(KeySet set, QStringView before, char32_t typed)
 // each line starting afresh (for tests, tooltips and the input methods).
 QString typeWithMarks(KeySet set, QStringView keystrokes);
 
+// Whether the set's keys have the ¯ that MacronKeys type.
+bool typesMacron(KeySet set);
+
 // The shortest characters that type the key's caption, code point for code
 // point, with the set's keys shown: "c<'" for the 2004 key 9, "-^" for its
 // key 103, "'" for key 104 (after a letter). Empty for a hidden key.
