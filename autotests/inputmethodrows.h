@@ -7,6 +7,7 @@
 // Keyman cannot drift apart in what they are asked.
 
 #include "comparetext.h"
+#include "documentedmarks.h"
 #include "expectedkey.h"
 #include "keysetrows.h"
 #include "keystrokes.h"
@@ -17,9 +18,9 @@
 #include <functional>
 
 // For a test's _data function: the columns "set", "keys" and "expected",
-// and each shown key typed by `keysFor` alone, in a word, after a letter
-// and before punctuation.
-inline void addEveryKeyRows(const std::function<QString(Keyboard::KeySet, const ExpectedKey &)> &keysFor)
+// and each shown key typed by its documented keys alone, in a word, after
+// a letter and before punctuation.
+inline void addEveryKeyRows()
 {
     QTest::addColumn<Keyboard::KeySet>("set");
     QTest::addColumn<QString>("keys");
@@ -29,7 +30,7 @@ inline void addEveryKeyRows(const std::function<QString(Keyboard::KeySet, const 
         for (const ExpectedKey &k : ExpectedKey::all(set)) {
             if (!k.visible)
                 continue;
-            const QString s = keysFor(set, k);
+            const QString s = Documented::sequence(k.caption);
             QVERIFY(!s.isEmpty());
             const char *n = setName(set);
             // The glottal stop comes after a letter.

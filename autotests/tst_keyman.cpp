@@ -12,8 +12,6 @@
 #include "comparetext.h"
 #include "inputmethodrows.h"
 #include "keymankeyboard.h"
-#include "marks.h"
-#include "tablekey.h"
 
 #include <QFile>
 #include <QTest>
@@ -166,7 +164,7 @@ QString TestKeyman::type(KeySet set, const QString &keys)
 
 void TestKeyman::everyKey_data()
 {
-    addEveryKeyRows([](KeySet set, const ExpectedKey &k) { return keySequence(set, tableKey(k.number, set)); });
+    addEveryKeyRows();
 }
 
 void TestKeyman::everyKey()

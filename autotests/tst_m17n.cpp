@@ -9,10 +9,8 @@
 // .m17n.d holds the built methods.
 
 #include "comparetext.h"
-#include "documentedmarks.h"
 #include "inputmethod.h"
 #include "inputmethodrows.h"
-#include "marks.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +120,7 @@ QString TestM17n::type(KeySet set, const QString &keys)
 
 void TestM17n::everyKey_data()
 {
-    addEveryKeyRows([](KeySet, const ExpectedKey &k) { return Documented::sequence(k.caption); });
+    addEveryKeyRows();
 }
 
 void TestM17n::everyKey()
