@@ -121,8 +121,9 @@ QList<WordChecker::Span> WordChecker::words(QStringView text)
 bool WordChecker::isCarrier(QStringView word)
 {
     // A formative of the carrier root -s- with the default Ca -l- (esal,
-    // sa, usal), or the carrier adjunct hl-.
-    static const QRegularExpression carrier(u"^[aäeëioöuü]*s[aäeëioöuü’]+(?:l[aäeëioöuü’]*)?$|^hl[aäeëioöuü’]+$"_s);
+    // usal, sala), or the carrier adjunct hl-. Without its -l-, sa or sei
+    // may be any short word.
+    static const QRegularExpression carrier(u"^[aäeëioöuü]*s[aäeëioöuü’]+l[aäeëioöuü’]*$|^hl[aäeëioöuü’]+$"_s);
     // Most words are longer, or have no s: they are not read twice.
     if (word.size() > 8 || !(word.contains(u's', Qt::CaseInsensitive) || word.startsWith(u"hl", Qt::CaseInsensitive)))
         return false;
