@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The morvadel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A command that changes letters in the symbol pane: where they are the
-// letter a key has just typed, its code follows, as one step of both
-// panes; anywhere else the code pane is left as it is.
+// Commands that go through the typing history: one that changes letters
+// in the symbol pane, whose code follows where they are the letter a key
+// has just typed, as one step of both panes, and is left alone anywhere
+// else; and one that changes both panes at once.
 
 #include "codeedit.h"
 #include "symboledit.h"
@@ -20,6 +21,7 @@ class TestTypingHistory : public QObject
 private slots:
     void replacedLettersTakeTheirCode_data();
     void replacedLettersTakeTheirCode();
+    void editOfBothIsOneStep();
 };
 
 void TestTypingHistory::replacedLettersTakeTheirCode_data()
@@ -73,6 +75,33 @@ void TestTypingHistory::replacedLettersTakeTheirCode()
     history.redo(TypingHistory::Pane::Symbols);
     QCOMPARE(symbolPane.toPlainText(), symbols);
     QCOMPARE(codePane.toPlainText(), codes);
+}
+
+// Both panes emptied, as a command to start afresh would: one step of
+// both, after the key presses before it.
+void TestTypingHistory::editOfBothIsOneStep()
+{
+    SymbolEdit symbolPane;
+    CodeEdit codePane;
+    TypingHistory history(symbolPane, codePane);
+    history.pressKey(tableKey(16));
+    history.pressKey(tableKey(1));
+    history.editBoth([&] {
+        symbolPane.replaceLetters(0, int(symbolPane.toPlainText().size()), QString());
+        codePane.replaceAllCodes(QString());
+    });
+    QCOMPARE(symbolPane.toPlainText(), QString());
+    QCOMPARE(codePane.toPlainText(), QString());
+    history.undo(TypingHistory::Pane::Codes);
+    QCOMPARE(symbolPane.toPlainText(), u"kc"_s);
+    QCOMPARE(codePane.toPlainText(), u"kc"_s);
+    history.redo(TypingHistory::Pane::Symbols);
+    QCOMPARE(symbolPane.toPlainText(), QString());
+    QCOMPARE(codePane.toPlainText(), QString());
+    history.undo(TypingHistory::Pane::Symbols);
+    history.undo(TypingHistory::Pane::Symbols);
+    QCOMPARE(symbolPane.toPlainText(), u"k"_s);
+    QCOMPARE(codePane.toPlainText(), u"k"_s);
 }
 
 MORVADEL_TEST_MAIN(TestTypingHistory)

@@ -21,28 +21,40 @@ enum class KeySet {
 };
 
 // Every set, in the order the strip and the menus offer them.
-// clang-format off
 inline constexpr KeySetDescription KeySetDescriptions[] {
     {
-        KeySet::Ithkuil2004, u"2004", 2004,
+        .set = KeySet::Ithkuil2004,
+        .name = u"2004",
+        .year = 2004,
         //: The keys of Ithkuil's letters of 2004, the program's first.
-        QT_TRANSLATE_NOOP("KeySet", "Ithkuil (2004)"),
-        KeyTable,
-        false,
-        15,
-        {u"ithkuil", u"Ithkuil", u"48.png", u"morvadel_ithkuil"},
+        .title = QT_TRANSLATE_NOOP("KeySet", "Ithkuil (2004)"),
+        .keys = KeyTable,
+        .stressOnDiaeresisIsCircumflex = false,
+        .firstVowelColumn = 15,
+        .inputMethod = {
+            .m17nName = u"ithkuil",
+            .title = u"Ithkuil",
+            .icon = u"48.png",
+            .keymanId = u"morvadel_ithkuil",
+        },
     },
     {
-        KeySet::NewIthkuil2023, u"2023", 2023,
+        .set = KeySet::NewIthkuil2023,
+        .name = u"2023",
+        .year = 2023,
         //: The keys of New Ithkuil's letters, as the grammar of 2023 writes them.
-        QT_TRANSLATE_NOOP("KeySet", "New Ithkuil (2023)"),
-        NewIthkuilKeyTable,
-        true,
-        15,
-        {u"ithkuil-2023", u"New Ithkuil", u"new-ithkuil-48.png", u"morvadel_new_ithkuil"},
+        .title = QT_TRANSLATE_NOOP("KeySet", "New Ithkuil (2023)"),
+        .keys = NewIthkuilKeyTable,
+        .stressOnDiaeresisIsCircumflex = true,
+        .firstVowelColumn = 15,
+        .inputMethod = {
+            .m17nName = u"ithkuil-2023",
+            .title = u"New Ithkuil",
+            .icon = u"new-ithkuil-48.png",
+            .keymanId = u"morvadel_new_ithkuil",
+        },
     },
 };
-// clang-format on
 
 // The description of `Set`, which the build requires to be in the list.
 template<KeySet Set>

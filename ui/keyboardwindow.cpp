@@ -125,7 +125,8 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
         m_symbolEdit->addAction(choice);
         m_codeEdit->addAction(choice);
     }
-    showKeySet(m_chooser->keySet());
+    // The marks follow the rules of the keys shown.
+    m_symbolEdit->setKeySet(m_chooser->keySet());
     m_symbolEdit->setTypesMarks(m_chooser->typesMarks());
     connect(m_chooser, &KeySetChooser::keySetChosen, this, &KeyboardWindow::showKeySet);
     connect(m_chooser, &KeySetChooser::typesMarksChanged, m_symbolEdit, &SymbolEdit::setTypesMarks);
