@@ -201,6 +201,26 @@
         <source>The HTML of this text is too long for the code pane: more than %L1 characters. Select part of the text and try again.</source>
         <translation>HTML-код этого текста слишком длинный для области кода: больше %L1 символов. Выделите часть текста и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Check New Ithkuil Words</source>
+        <translation>Проверять слова нового ифкуиля</translation>
+    </message>
+    <message>
+        <source>Stress on the Last Syllable</source>
+        <translation>Ударение на последний слог</translation>
+    </message>
+    <message>
+        <source>Stress on the Next to Last</source>
+        <translation>Ударение на предпоследний слог</translation>
+    </message>
+    <message>
+        <source>Stress on the Third from Last</source>
+        <translation>Ударение на третий слог от конца</translation>
+    </message>
+    <message>
+        <source>Put the caret in a word to place its stress.</source>
+        <translation>Поставьте курсор в слово, чтобы поставить в нём ударение.</translation>
+    </message>
 </context>
 <context>
     <name>PastedText</name>
@@ -211,6 +231,19 @@
     <message>
         <source>The formatted text is too large to paste here: more than %L1 characters of markup, and it has no plain-text version to paste instead.</source>
         <translation>Форматированный текст слишком велик для вставки: в нём больше %L1 символов разметки, а версии без форматирования, которую можно вставить вместо него, нет.</translation>
+    </message>
+</context>
+<context>
+    <name>WordCheckMarks</name>
+    <message>
+        <source>Rule %1: %2</source>
+        <extracomment>A word&apos;s finding in the symbol pane&apos;s menu: %1 is the rule, %2 what is wrong.</extracomment>
+        <translation>Правило %1: %2</translation>
+    </message>
+    <message>
+        <source>Ignore ‘%1’</source>
+        <extracomment>In the symbol pane&apos;s menu on an underlined word: %1 is the word.</extracomment>
+        <translation>Пропускать «%1»</translation>
     </message>
 </context>
 <context>
