@@ -5,6 +5,7 @@
 #include "ithkuilletters.h"
 #include "wordchecker.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -84,6 +85,8 @@ WordCheckMarks::WordCheckMarks(QTextEdit &pane)
     connect(pane.verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
     connect(pane.horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
     connect(pane.document(), &QTextDocument::contentsChange, this, &WordCheckMarks::textChanged);
+    connect(pane.document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+            &WordCheckMarks::layoutUpdated);
     connect(&pane, &QTextEdit::cursorPositionChanged, this, &WordCheckMarks::caretMoved);
 
     m_findingEntry->setObjectName(u"wordFinding"_s);
@@ -167,13 +170,19 @@ void WordCheckMarks::judge(int from, int to)
         to = word.second;
     to = std::min(to, document.characterCount() - 1);
 
-    // The old marks there go, those of words that are gone with them.
-    m_marks.erase(std::remove_if(m_marks.begin(), m_marks.end(),
+    // The old marks there go, those of words that are gone with them,
+    // which Qt has left empty at the edit.
+    const auto first = std::lower_bound(m_marks.begin(), m_marks.end(), from,
+                                        [](const Mark &m, int p) { return m.span.selectionEnd() < p; });
+    auto last = first;
+    while (last != m_marks.end() && startOf(*last) <= to)
+        ++last;
+    m_marks.erase(std::remove_if(first, last,
                                  [&](const Mark &mark) {
                                      return !mark.span.hasSelection()
                                          || (startOf(mark) < to && mark.span.selectionEnd() > from);
                                  }),
-                  m_marks.end());
+                  last);
 
     // The caret's word waits until the caret leaves it.
     const auto caretWord = wordAt(m_pane.textCursor().position());
@@ -200,14 +209,56 @@ void WordCheckMarks::judge(int from, int to)
                                          [](const Mark &m, int p) { return startOf(m) < p; });
         m_marks.insert(at, mark);
     }
-    m_overlay->update();
+}
+
+void WordCheckMarks::repaintLater(int from, int to)
+{
+    if (m_repaintFrom < 0)
+        QMetaObject::invokeMethod(this, &WordCheckMarks::repaintJudged, Qt::QueuedConnection);
+    m_repaintFrom = m_repaintFrom < 0 ? from : std::min(m_repaintFrom, from);
+    m_repaintTo = std::max(m_repaintTo, to);
+}
+
+void WordCheckMarks::repaintJudged()
+{
+    if (m_repaintFrom < 0)
+        return;
+    const int last = m_pane.document()->characterCount() - 1;
+    QTextCursor at(m_pane.document());
+    at.setPosition(std::min(m_repaintFrom, last));
+    QRect area = m_pane.cursorRect(at);
+    at.setPosition(std::min(m_repaintTo, last));
+    const QRect end = m_pane.cursorRect(at);
+    if (end.top() != area.top())
+        area = QRect(0, std::min(area.top(), end.top()), m_overlay->width(), std::abs(end.bottom() - area.top()) + 1);
+    else
+        area = area.united(end);
+    m_repaintFrom = m_repaintTo = -1;
+    m_overlay->update(area.adjusted(-4, 0, 4, 4));
 }
 
 void WordCheckMarks::textChanged(int position, int removed, int added)
 {
     Q_UNUSED(removed);
-    if (m_active)
-        judge(position, position + added);
+    if (!m_active)
+        return;
+    // The pane lays the edit out and repaints it, and the marks with it
+    // (layoutUpdated); asked where letters are before then, Qt would lay
+    // a long paragraph out once more.
+    m_edited = true;
+    judge(position, position + added);
+}
+
+void WordCheckMarks::layoutUpdated(const QRectF &area)
+{
+    m_edited = false;
+    if (area.isNull()) {
+        m_overlay->update();
+        return;
+    }
+    // As the pane maps it to its viewport.
+    const QPointF scrolled(m_pane.horizontalScrollBar()->value(), m_pane.verticalScrollBar()->value());
+    m_overlay->update(area.translated(-scrolled).toAlignedRect().adjusted(-4, 0, 4, 4));
 }
 
 void WordCheckMarks::caretMoved()
@@ -221,6 +272,9 @@ void WordCheckMarks::caretMoved()
     const int end = m_pendingEnd;
     m_pendingStart = m_pendingEnd = -1;
     judge(start, end);
+    // Left by a move, not an edit: nothing else repaints the word.
+    if (!m_edited)
+        repaintLater(start, end);
 }
 
 void WordCheckMarks::prepareMenu(int position)

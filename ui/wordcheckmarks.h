@@ -10,6 +10,7 @@
 #include <QTextCursor>
 
 class QAction;
+class QRectF;
 class QTextEdit;
 class QWidget;
 
@@ -61,6 +62,11 @@ private:
     // and puts their marks in place of the old ones there.
     void judge(int from, int to);
     void judgeAll();
+    // Repaints the marks between `from` and `to`, once the pane has laid
+    // out what changed.
+    void repaintLater(int from, int to);
+    void repaintJudged();
+    void layoutUpdated(const QRectF &area);
     bool isWordCharacter(int position) const;
     void prepareMenu(int position);
     void ignoreMenuWord();
@@ -75,6 +81,11 @@ private:
     int m_pendingStart = -1;
     int m_pendingEnd = -1;
     bool m_active = false;
+    // An edit that the pane has not laid out yet.
+    bool m_edited = false;
+    // What has been judged since the overlay was last told to repaint.
+    int m_repaintFrom = -1;
+    int m_repaintTo = -1;
     QAction *m_findingEntry;
     QAction *m_ignoreEntry;
     QString m_menuWord;
