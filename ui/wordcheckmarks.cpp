@@ -46,6 +46,8 @@ namespace {
 // How far to look back for the word before an edited one, which may be a
 // carrier: farther than any run of spaces and punctuation between words.
 constexpr int LookBack = 64;
+// Longer than any New Ithkuil word, hyphenated ones among them.
+constexpr int LongestWord = 200;
 
 // Its position in the text: Qt keeps it up to date as the text changes.
 int startOf(const WordCheckMarks::Mark &mark)
@@ -130,12 +132,16 @@ bool WordCheckMarks::isWordCharacter(int position) const
 
 std::pair<int, int> WordCheckMarks::wordAt(int position) const
 {
+    // Letters run on for longer than any word are no word to judge, and
+    // are not walked through on every key.
     int start = position;
-    while (isWordCharacter(start - 1))
+    while (isWordCharacter(start - 1) && position - start < LongestWord)
         --start;
     int end = position;
-    while (isWordCharacter(end))
+    while (isWordCharacter(end) && end - start <= LongestWord)
         ++end;
+    if (end - start > LongestWord)
+        return {-1, -1};
     return end > start ? std::pair{start, end} : std::pair{-1, -1};
 }
 
