@@ -6,14 +6,19 @@
 #include <QStringList>
 #include <QTest>
 
+// A character as Unicode names it in print: U+0063.
+inline QString codePointName(char32_t c)
+{
+    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0')).toUpper();
+}
+
 // A text's code points, "U+0063 U+02BC", for the message when two texts
 // that look alike differ.
 inline QString codePoints(const QString &s)
 {
-    using namespace Qt::StringLiterals;
     QStringList cps;
     for (const char32_t c : s.toUcs4())
-        cps += u"U+%1"_s.arg(uint(c), 4, 16, QChar(u'0')).toUpper();
+        cps += codePointName(c);
     return cps.join(u' ');
 }
 

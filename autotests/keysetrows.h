@@ -23,6 +23,12 @@ inline const char *setName(Keyboard::KeySet set)
     return names[static_cast<std::size_t>(set)].constData();
 }
 
+// Another set than `set`, to switch from: the next one the strip offers.
+inline Keyboard::KeySet otherSet(Keyboard::KeySet set)
+{
+    return Keyboard::KeySets[(static_cast<std::size_t>(set) + 1) % Keyboard::KeySets.size()];
+}
+
 // For a test's _data function: the column "set" and a row for each set of
 // keys, named by its year.
 inline void addKeySetRows()

@@ -94,7 +94,7 @@ void TestFonts::initTestCase()
         QFont::removeSubstitutions(face);
         QFont::insertSubstitution(face, forced);
     }
-    m_keyFont = m_window.findChild<KeyButton *>(KeyButton::objectNameFor(1))->font();
+    m_keyFont = keyNumbered(m_window, 1)->font();
     m_textFont = m_window.findChild<QTextEdit *>(u"symbolEdit"_s)->font();
     QCOMPARE(m_keyFont.family(), Fonts::Andika);
     QCOMPARE(m_textFont.family(), face);
@@ -217,7 +217,7 @@ void TestFonts::typedTextKeepsTheFaceName()
     // caption typed last counts as much as the ones before it.
     auto *symbols = m_window.findChild<QTextEdit *>(u"symbolEdit"_s);
     for (const int number : {58, 1})
-        QTest::mouseClick(m_window.findChild<KeyButton *>(KeyButton::objectNameFor(number)), Qt::LeftButton);
+        QTest::mouseClick(keyNumbered(m_window, number), Qt::LeftButton);
     QCOMPARE(symbols->toPlainText(), u"m\u0300c"_s);
 
     const QTextBlock block = symbols->document()->firstBlock();

@@ -150,7 +150,7 @@ void TestKeyDescriptions::everyCodePointHasAName()
         const QString tip = hover(keyNumbered(m_window, k.number));
         const QString caption = k.caption.toString();
         for (const char32_t c : caption.toUcs4()) {
-            const QString label = u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+            const QString label = codePointName(c);
             QVERIFY2(tip.contains(u"<td>%1</td><td>"_s.arg(label)), qPrintable(tip));
             QVERIFY2(!tip.contains(u"<td>%1</td><td>%1</td>"_s.arg(label)),
                      qPrintable(label + u" has no name"_s));

@@ -211,7 +211,7 @@ void TestKeyGrid::nearestKeyOfTheOtherSet()
     QFETCH(KeySet, from);
     QFETCH(int, number);
     QFETCH(int, to);
-    const KeySet other = KeySets[(static_cast<std::size_t>(from) + 1) % KeySets.size()];
+    const KeySet other = otherSet(from);
     const Key *nearest = KeyGrid::nearest(other, tableKey(number, from));
     QVERIFY(nearest);
     QCOMPARE(nearest->number, to);

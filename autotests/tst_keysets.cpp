@@ -34,12 +34,6 @@ using Keyboard::KeySet;
 
 namespace {
 
-// Another set than `set`: the next one the strip offers.
-KeySet other(KeySet set)
-{
-    return Keyboard::KeySets[(static_cast<std::size_t>(set) + 1) % Keyboard::KeySets.size()];
-}
-
 // The choice in the strip, and in a pane's menu.
 QRadioButton *stripChoice(KeyboardWindow &window, KeySet set)
 {
@@ -126,20 +120,20 @@ void TestKeySets::firstStartShowsThe2004Keys()
     // Made with nothing remembered, as at the first start.
     const KeyboardWindow window;
     QCOMPARE(window.keySet(), KeySet::Ithkuil2004);
-    QCOMPARE(window.findChild<KeyButton *>(KeyButton::objectNameFor(1))->text(), u"c"_s);
+    QCOMPARE(keyNumbered(window, 1)->text(), u"c"_s);
 }
 
 void TestKeySets::stripChoiceIsOneClick()
 {
     QFETCH(KeySet, set);
     KeyboardWindow &window = m_shown->window();
-    m_shown->chooseKeys(other(set));
+    m_shown->chooseKeys(otherSet(set));
     QRadioButton *choice = stripChoice(window, set);
     QVERIFY(choice && !choice->isChecked());
     QTest::mouseClick(choice, Qt::LeftButton);
     QCOMPARE(window.keySet(), set);
     QVERIFY(choice->isChecked());
-    QVERIFY(!stripChoice(window, other(set))->isChecked());
+    QVERIFY(!stripChoice(window, otherSet(set))->isChecked());
     QCOMPARE(m_shown->key(1)->text(), ExpectedKey::all(set).at(0).caption);
     // The click leaves the focus where the typing goes.
     QCOMPARE(QApplication::focusWidget(), m_shown->symbols());
@@ -213,7 +207,7 @@ void TestKeySets::menusOfBothPanesShareTheChoice()
     for (const KeySet set : {KeySet::NewIthkuil2023, KeySet::Ithkuil2004}) {
         withMenu(widget, [&](QMenu &menu) {
             QAction *choice = menuChoice(menu, set);
-            QAction *shown = menuChoice(menu, other(set));
+            QAction *shown = menuChoice(menu, otherSet(set));
             QVERIFY(choice && shown);
             QVERIFY(choice->isCheckable() && shown->isCheckable());
             QVERIFY(!choice->isChecked());
@@ -259,7 +253,7 @@ void TestKeySets::marksBoxAndCommandAreOne()
 void TestKeySets::keysTakeTheOtherTable()
 {
     QFETCH(KeySet, set);
-    m_shown->chooseKeys(other(set));
+    m_shown->chooseKeys(otherSet(set));
     m_shown->chooseKeys(set);
     for (const ExpectedKey &expected : ExpectedKey::all(set)) {
         KeyButton *key = m_shown->key(expected.number);
@@ -284,7 +278,7 @@ void TestKeySets::keysTakeTheOtherTable()
 void TestKeySets::tabGoesThroughTheShownKeys()
 {
     QFETCH(KeySet, set);
-    m_shown->chooseKeys(other(set));
+    m_shown->chooseKeys(otherSet(set));
     m_shown->chooseKeys(set);
     QStringList expected;
     for (const ExpectedKey &key : ExpectedKey::all(set)) {
@@ -335,7 +329,7 @@ void TestKeySets::focusedKeyKeepsOrPassesTheFocus()
     QFETCH(KeySet, to);
     QFETCH(int, focused);
     QFETCH(int, after);
-    m_shown->chooseKeys(other(to));
+    m_shown->chooseKeys(otherSet(to));
     m_shown->key(focused)->setFocus(Qt::TabFocusReason);
     m_shown->chooseKeys(to);
     QCOMPARE(QApplication::focusWidget(), m_shown->key(after));

@@ -11,6 +11,8 @@
 #include "marks.h"
 #include "typingcases.h"
 
+#include <QStringList>
+
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +22,10 @@ int main(int argc, char *argv[])
     const std::optional<Keyboard::KeySet> set =
         argc == 2 || samples ? Keyboard::keySetNamed(QString::fromLocal8Bit(argv[argc - 1])) : std::nullopt;
     if (!set) {
-        std::fprintf(stderr, "Usage: typedsentences [--samples] 2004|2023\n");
+        QStringList names;
+        for (const Keyboard::KeySet each : Keyboard::KeySets)
+            names += Keyboard::keySetName(each).toString();
+        std::fprintf(stderr, "Usage: typedsentences [--samples] %s\n", qPrintable(names.join(u'|')));
         return 2;
     }
     for (const SampleSentence &s : SampleSentences) {

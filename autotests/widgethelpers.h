@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "comparetext.h"
 #include "keybutton.h"
 
 #include <QClipboard>
@@ -55,10 +56,4 @@ inline void paste(QWidget *pane, QMimeData *data)
     QGuiApplication::clipboard()->setMimeData(data);
     pane->setFocus();
     QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
-}
-
-// A character as Unicode names it in print: U+0063.
-inline QString codePointName(char32_t c)
-{
-    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
 }

@@ -103,15 +103,35 @@ constexpr int firstVowelColumn(const std::array<Key, KeyCount> &keys)
     return -1;
 }
 
+// QStringView compares at run time only.
+constexpr bool sameText(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 // The list holds each set once, in the enumeration's order, named by its
 // year, each with a table laid out on the grid and its vowels where the
-// description says.
+// description says; no two sets share a name, a table or an input method,
+// which would leave one of them out of reach.
 static_assert([] {
     for (std::size_t i = 0; i < std::size(KeySetDescriptions); ++i) {
         const KeySetDescription &d = KeySetDescriptions[i];
         if (static_cast<std::size_t>(d.set) != i || !isLaidOut(d.keys)
             || firstVowelColumn(d.keys) != d.firstVowelColumn)
             return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            const KeySetDescription &e = KeySetDescriptions[j];
+            if (sameText(d.name, e.name) || &d.keys == &e.keys
+                || sameText(d.inputMethod.m17nName, e.inputMethod.m17nName)
+                || sameText(d.inputMethod.keymanId, e.inputMethod.keymanId))
+                return false;
+        }
         int year = 0;
         for (qsizetype j = 0; j < d.name.size(); ++j) {
             const char16_t digit = d.name[j].unicode();

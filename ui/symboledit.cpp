@@ -108,16 +108,9 @@ void SymbolEdit::newLine(bool paragraph)
     // format differs from its paragraph's, Qt records the format apart
     // from the line, and one Ctrl+Z of the two would seem to do nothing;
     // here the line is one step, as it looks.
-    if (!paragraph) {
-        insertAsOneStep(*this, textCursor(), QString(QChar::LineSeparator));
-        return;
-    }
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    cursor.insertBlock();
-    cursor.endEditBlock();
-    closeUndoStep(*document());
-    setTextCursor(cursor);
+    // Qt inserts a paragraph separator as a new block in the caret's
+    // format.
+    insertAsOneStep(*this, textCursor(), QString(paragraph ? QChar::ParagraphSeparator : QChar::LineSeparator));
 }
 
 void SymbolEdit::keyPressEvent(QKeyEvent *event)
