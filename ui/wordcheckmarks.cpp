@@ -70,17 +70,16 @@ void drawWave(QPainter &painter, qreal left, qreal right, qreal baseline)
 WordCheckMarks::WordCheckMarks(QTextEdit &pane)
     : QObject(&pane)
     , m_pane(pane)
-    , m_overlay(new Overlay(*this, pane.viewport()))
     , m_findingEntry(new QAction(this))
     , m_ignoreEntry(new QAction(this))
 {
-    m_overlay->setGeometry(pane.viewport()->rect());
-    m_overlay->show();
     pane.viewport()->installEventFilter(this);
     pane.installEventFilter(this);
     // Scrolling moves the viewport's children with the text; the marks
     // are drawn where the text is now.
     const auto follow = [this] {
+        if (!m_overlay)
+            return;
         m_overlay->setGeometry(m_pane.viewport()->rect());
         m_overlay->update();
     };
@@ -113,9 +112,17 @@ void WordCheckMarks::setActive(bool active)
     m_active = active;
     m_marks.clear();
     m_pendingStart = m_pendingEnd = -1;
+    // Made when first needed: a window that never checks, as with the
+    // 2004 keys, starts without it.
+    if (active && !m_overlay) {
+        m_overlay = new Overlay(*this, m_pane.viewport());
+        m_overlay->setGeometry(m_pane.viewport()->rect());
+        m_overlay->show();
+    }
     if (active)
         judgeAll();
-    m_overlay->update();
+    if (m_overlay)
+        m_overlay->update();
 }
 
 bool WordCheckMarks::isWordCharacter(int position) const
@@ -227,7 +234,7 @@ void WordCheckMarks::repaintLater(int from, int to)
 
 void WordCheckMarks::repaintJudged()
 {
-    if (m_repaintFrom < 0)
+    if (m_repaintFrom < 0 || !m_overlay)
         return;
     const int last = m_pane.document()->characterCount() - 1;
     QTextCursor at(m_pane.document());
@@ -258,6 +265,8 @@ void WordCheckMarks::textChanged(int position, int removed, int added)
 void WordCheckMarks::layoutUpdated(const QRectF &area)
 {
     m_edited = false;
+    if (!m_overlay || !m_active)
+        return;
     if (area.isNull()) {
         m_overlay->update();
         return;
@@ -303,7 +312,8 @@ void WordCheckMarks::ignoreMenuWord()
     m_marks.erase(std::remove_if(m_marks.begin(), m_marks.end(),
                                  [this](const Mark &mark) { return mark.finding.word.toLower() == m_menuWord; }),
                   m_marks.end());
-    m_overlay->update();
+    if (m_overlay)
+        m_overlay->update();
 }
 
 bool WordCheckMarks::eventFilter(QObject *watched, QEvent *event)
@@ -327,7 +337,7 @@ bool WordCheckMarks::eventFilter(QObject *watched, QEvent *event)
             ? m_pane.textCursor().position()
             : m_pane.cursorForPosition(menu->pos()).position();
         prepareMenu(markAt(position) ? position : position - 1);
-    } else if (event->type() == QEvent::Resize && watched == m_pane.viewport()) {
+    } else if (event->type() == QEvent::Resize && watched == m_pane.viewport() && m_overlay) {
         m_overlay->setGeometry(m_pane.viewport()->rect());
     }
     return QObject::eventFilter(watched, event);

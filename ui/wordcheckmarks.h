@@ -74,7 +74,7 @@ private:
 
     class Overlay;
     QTextEdit &m_pane;
-    Overlay *m_overlay;
+    Overlay *m_overlay = nullptr;
     QList<Mark> m_marks;
     QSet<QString> m_ignored;
     // The word the caret is in, which is judged once the caret leaves it.
