@@ -7,7 +7,8 @@
 // 100,000 and 1,000,000 characters, in lines and as one paragraph. Each
 // iteration is a letter, a click on the key a and a space, after which
 // the word is judged, with the layout and painting they leave queued,
-// timed in the process's CPU time.
+// timed in the process's CPU time; and what 10,000 of them leave on the
+// heap.
 
 #include "application.h"
 #include "keyboardwindow.h"
@@ -23,6 +24,10 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <ctime>
 #include <cstdio>
@@ -109,6 +114,32 @@ private:
     QAbstractButton *m_keyA = nullptr;
 };
 
+// The heap in use, blocks mapped on their own included.
+long heapBytes()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
+#else
+    return 0;
+#endif
+}
+
+// What 10,000 words of a letter, a click and a space leave on the heap,
+// the check on or off: the words pass, so the marks stay as they were.
+void BM_WordMemory(benchmark::State &state, bool checking)
+{
+    for (auto _ : state) {
+        Window window(100'000, true, checking);
+        for (int i = 0; i < 100; ++i)
+            window.timedWord();
+        const long before = heapBytes();
+        for (int i = 0; i < (smoke ? 10 : 10'000); ++i)
+            window.timedWord();
+        state.counters["heap_growth_MiB"] = double(heapBytes() - before) / (1024.0 * 1024.0);
+    }
+}
+
 void BM_Word(benchmark::State &state, bool lines, bool checking)
 {
     Window window(smoke ? 1000 : int(state.range(0)), lines, checking);
@@ -135,6 +166,8 @@ int main(int argc, char *argv[])
                 word("WordChecked", true, true)->Arg(length)->Iterations(200);
             }
         }
+        benchmark::RegisterBenchmark("WordMemoryUnchecked", BM_WordMemory, false)->Iterations(1);
+        benchmark::RegisterBenchmark("WordMemoryChecked", BM_WordMemory, true)->Iterations(1);
         // One paragraph: Qt lays it out whole on every edit.
         for (int round = 0; round < 2; ++round) {
             word("WordUncheckedInOneParagraph", false, false)->Arg(100'000)->Iterations(30);
