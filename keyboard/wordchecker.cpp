@@ -60,7 +60,6 @@ void checkStress(const QList<IthkuilLetter> &letters, QStringView sounds, const 
     for (const Run &run : runs) {
         if (!run.vowels)
             continue;
-        const QStringView vowels = sounds.sliced(run.start, run.end - run.start);
         for (qsizetype i = run.start; i < run.end; ++i) {
             const bool secondOfDiphthong = i > run.start && VowelForms::isDiphthong(sounds.sliced(i - 1, 2))
                 && run.end - run.start == 2;
@@ -74,7 +73,6 @@ void checkStress(const QList<IthkuilLetter> &letters, QStringView sounds, const 
             if (letters.at(i).mark == Mark::WrongStress)
                 findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "Ä, ë, ö and ü take the circumflex for stress, the other vowels the acute.")));
         }
-        Q_UNUSED(vowels);
     }
     if (marks > 1) {
         findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "A word takes at most one stress mark.")));
@@ -178,7 +176,7 @@ QList<WordFinding> WordChecker::checkPart(QStringView part, qsizetype position)
         }
     }
     if (findings.isEmpty()) {
-        findings = checkLetters(part, letters);
+        findings = checkLetters(letters);
         // The sentence prefix ç- (çë- before consonants) goes before a
         // word that is whole without it.
         if (!findings.isEmpty() && letters.first().sound == u'ç') {
@@ -187,7 +185,7 @@ QList<WordFinding> WordChecker::checkPart(QStringView part, qsizetype position)
             const bool restHasVowel = std::any_of(rest.cbegin(), rest.cend(), [](const IthkuilLetter &l) {
                 return IthkuilLetters::isVowel(l.sound);
             });
-            if (restHasVowel && checkLetters(part, rest).isEmpty())
+            if (restHasVowel && checkLetters(rest).isEmpty())
                 findings.clear();
         }
     }
@@ -199,9 +197,8 @@ QList<WordFinding> WordChecker::checkPart(QStringView part, qsizetype position)
     return findings;
 }
 
-QList<WordFinding> WordChecker::checkLetters(QStringView part, const QList<IthkuilLetter> &letters)
+QList<WordFinding> WordChecker::checkLetters(const QList<IthkuilLetter> &letters)
 {
-    Q_UNUSED(part);
     QString sounds;
     sounds.reserve(letters.size());
     for (const IthkuilLetter &letter : letters)

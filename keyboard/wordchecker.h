@@ -39,7 +39,7 @@ public:
 
 private:
     static QList<WordFinding> checkPart(QStringView part, qsizetype position);
-    static QList<WordFinding> checkLetters(QStringView part, const QList<IthkuilLetter> &letters);
+    static QList<WordFinding> checkLetters(const QList<IthkuilLetter> &letters);
 };
 
 } // namespace Keyboard
