@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QTextCursor>
 
@@ -74,7 +75,8 @@ private:
 
     class Overlay;
     QTextEdit &m_pane;
-    Overlay *m_overlay = nullptr;
+    // The pane's viewport owns it, and may go first.
+    QPointer<Overlay> m_overlay;
     QList<Mark> m_marks;
     QSet<QString> m_ignored;
     // The word the caret is in, which is judged once the caret leaves it.
