@@ -9,6 +9,7 @@
 #include "keysetrows.h"
 #include "marks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -46,18 +47,10 @@ QProcessEnvironment offScreen()
     return environment;
 }
 
-// Standard output to a file instead of to the test, where outputFile is
-// given.
-Run run(const QStringList &arguments, const QProcessEnvironment &environment = withoutDisplay(),
-        const QString &outputFile = {})
+// What the started program did, once it ends; a program that hangs is
+// killed, with no status.
+Run finished(QProcess &process)
 {
-    QFETCH_GLOBAL(QString, program);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    // As text, so that Windows' line ends read as "\n".
-    process.start(program, arguments, QIODevice::ReadWrite | QIODevice::Text);
     Run result;
     if (!process.waitForFinished(20'000)) {
         process.kill();
@@ -71,6 +64,21 @@ Run run(const QStringList &arguments, const QProcessEnvironment &environment = w
     return result;
 }
 
+// Standard output to a file instead of to the test, where outputFile is
+// given.
+Run run(const QStringList &arguments, const QProcessEnvironment &environment = withoutDisplay(),
+        const QString &outputFile = {})
+{
+    QFETCH_GLOBAL(QString, program);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    // As text, so that Windows' line ends read as "\n".
+    process.start(program, arguments, QIODevice::ReadWrite | QIODevice::Text);
+    return finished(process);
+}
+
 // The same with the text given on standard input.
 Run runWithInput(const QStringList &arguments, const QByteArray &input)
 {
@@ -80,17 +88,7 @@ Run runWithInput(const QStringList &arguments, const QByteArray &input)
     process.start(program, arguments, QIODevice::ReadWrite | QIODevice::Text);
     process.write(input);
     process.closeWriteChannel();
-    Run result;
-    if (!process.waitForFinished(20'000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    if (process.exitStatus() == QProcess::NormalExit)
-        result.status = process.exitCode();
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return finished(process);
 }
 
 bool isOneLineError(const QString &errors)
@@ -121,9 +119,12 @@ private slots:
     void listsTheKeys_data();
     void listsTheKeys();
     void helpAndManualAgree();
+    void helpSwitchOfWindows();
     void namesEverySet();
     void saysWhenItCannotWrite_data();
     void saysWhenItCannotWrite();
+    void answersLeaveTheKeptTextAlone_data();
+    void answersLeaveTheKeptTextAlone();
     void checksWords_data();
     void checksWords();
     void checksFilesAndSaysWhichItCannotRead();
@@ -261,6 +262,17 @@ void TestCommandLine::helpAndManualAgree()
     QCOMPARE(optionsIn(described), listed);
 }
 
+// "/?", as Windows' commands take it, is the help, not an argument.
+void TestCommandLine::helpSwitchOfWindows()
+{
+    const Run help = run({u"--help"_s});
+    QCOMPARE(help.status, 0);
+    const Run asked = run({u"/?"_s});
+    QCOMPARE(asked.status, 0);
+    QCOMPARE(asked.output, help.output);
+    QCOMPARE(asked.errors, QString());
+}
+
 // An answer that could not be written is a failure, said where it can be:
 // a script that takes the list of keys must not take a short one for all.
 // The help and the error of --keys name the sets the program has, each
@@ -302,6 +314,36 @@ void TestCommandLine::saysWhenItCannotWrite()
     const Run result = run({option}, withoutDisplay(), full);
     QCOMPARE(result.status, 1);
     QVERIFY2(isOneLineError(result.errors), qPrintable(result.errors));
+}
+
+void TestCommandLine::answersLeaveTheKeptTextAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--list-keys") << QStringList{u"--list-keys"_s};
+    QTest::newRow("--help") << QStringList{u"--help"_s};
+    QTest::newRow("--version") << QStringList{u"--version"_s};
+    QTest::newRow("a mistake") << QStringList{u"--keys"_s, u"1999"_s};
+}
+
+// Even a kept file that the window would set aside, with a window system
+// at hand: an answer opens no window, and so reads no text either.
+void TestCommandLine::answersLeaveTheKeptTextAlone()
+{
+    QFETCH(QStringList, arguments);
+    const QTemporaryDir data;
+    const QString state = data.filePath(u"morvadel/morvadel"_s);
+    QVERIFY(QDir().mkpath(state));
+    QFile kept(QDir(state).filePath(u"text.json"_s));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("damaged");
+    kept.close();
+    QProcessEnvironment environment = offScreen();
+    environment.insert(u"XDG_DATA_HOME"_s, data.path());
+    const Run result = run(arguments, environment);
+    QVERIFY(result.status == 0 || result.status == 1);
+    QCOMPARE(QDir(state).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"text.json"_s});
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("damaged"));
 }
 
 void TestCommandLine::checksWords_data()

@@ -273,49 +273,68 @@ void TestKeyboardOnly::clickStillHandsTheFocusToTheText()
 
 void TestKeyboardOnly::typingOnAKeyGoesToTheText_data()
 {
+    QTest::addColumn<QString>("at");
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("selection"); // or the caret after "abc"
-    QTest::addColumn<bool>("typing"); // false: the text is left alone
+    QTest::addColumn<bool>("acts"); // false: the pane itself leaves it alone
     const int none = Qt::NoModifier;
-    QTest::newRow("letter over the selection") << int(Qt::Key_Q) << none << u"q"_s << true << true;
-    QTest::newRow("letter at the caret") << int(Qt::Key_Q) << none << u"q"_s << false << true;
-    QTest::newRow("capital") << int(Qt::Key_Q) << int(Qt::ShiftModifier) << u"Q"_s << false << true;
-    QTest::newRow("letter with marks") << int(Qt::Key_unknown) << none << u"\u0163"_s << false << true;
-    QTest::newRow("digit") << int(Qt::Key_7) << none << u"7"_s << false << true;
-    QTest::newRow("Backspace over the selection") << int(Qt::Key_Backspace) << none << QString() << true << true;
-    QTest::newRow("Backspace at the caret") << int(Qt::Key_Backspace) << none << QString() << false << true;
-    QTest::newRow("Delete at the caret") << int(Qt::Key_Delete) << none << QString() << false << true;
-    QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << QString() << true << true;
-    // What the text takes with modifiers, it takes from a key too: AltGr,
-    // which Windows reports as Ctrl+Alt; the Meta key, which Qt's editors
-    // type with; Ctrl on the keypad, which is no shortcut to them; a joiner,
-    // which Windows types with Ctrl+Shift.
-    QTest::newRow("AltGr") << int(Qt::Key_At) << int(Qt::ControlModifier | Qt::AltModifier) << u"@"_s << false
-                           << true;
-    QTest::newRow("Meta and a letter") << int(Qt::Key_Q) << int(Qt::MetaModifier) << u"q"_s << false << true;
-    QTest::newRow("Ctrl and a keypad digit") << int(Qt::Key_7) << int(Qt::ControlModifier | Qt::KeypadModifier)
-                                             << u"7"_s << false << true;
-    QTest::newRow("joiner with Ctrl+Shift") << int(Qt::Key_unknown) << int(Qt::ControlModifier | Qt::ShiftModifier)
-                                            << u"\u200D"_s << false << true;
-    // Shortcuts are no letters, though the system gives them one.
-    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << u"a"_s << true << false;
-    QTest::newRow("Ctrl+Shift+V") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier) << u"V"_s << false
-                                  << false;
-    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << QString() << false << false;
+    const int ctrl = Qt::ControlModifier;
+    const struct {
+        const char *name;
+        int key;
+        int modifiers;
+        QString text;
+        bool selection;
+        bool acts;
+    } presses[] = {
+        {"letter over the selection", Qt::Key_Q, none, u"q"_s, true, true},
+        {"letter at the caret", Qt::Key_Q, none, u"q"_s, false, true},
+        {"capital", Qt::Key_Q, Qt::ShiftModifier, u"Q"_s, false, true},
+        {"letter with marks", Qt::Key_unknown, none, u"\u0163"_s, false, true},
+        {"digit", Qt::Key_7, none, u"7"_s, false, true},
+        {"Backspace over the selection", Qt::Key_Backspace, none, QString(), true, true},
+        {"Backspace at the caret", Qt::Key_Backspace, none, QString(), false, true},
+        {"Delete at the caret", Qt::Key_Delete, none, QString(), false, true},
+        {"keypad Delete", Qt::Key_Delete, Qt::KeypadModifier, QString(), true, true},
+        // What the text takes with modifiers, it takes from a key too: AltGr,
+        // which Windows reports as Ctrl+Alt; the Meta key, which Qt's editors
+        // type with; Ctrl on the keypad, which is no shortcut to them; a
+        // joiner, which Windows types with Ctrl+Shift.
+        {"AltGr", Qt::Key_At, ctrl | Qt::AltModifier, u"@"_s, false, true},
+        {"Meta and a letter", Qt::Key_Q, Qt::MetaModifier, u"q"_s, false, true},
+        {"Ctrl and a keypad digit", Qt::Key_7, ctrl | Qt::KeypadModifier, u"7"_s, false, true},
+        {"joiner with Ctrl+Shift", Qt::Key_unknown, ctrl | Qt::ShiftModifier, u"\u200D"_s, false, true},
+        // The pane's editing shortcuts, though the system gives them a
+        // letter, are no letters; a shortcut it lacks does nothing.
+        {"Ctrl+A", Qt::Key_A, ctrl, u"a"_s, false, true},
+        {"Ctrl+X", Qt::Key_X, ctrl, u"x"_s, true, true},
+        {"Ctrl+Backspace", Qt::Key_Backspace, ctrl, QString(), false, true},
+        {"Ctrl+Shift+V", Qt::Key_V, ctrl | Qt::ShiftModifier, u"V"_s, false, false},
+    };
+    // A key, and both parts of the strip under the keys.
+    const QString places[] = {KeyButton::objectNameFor(9), u"keys2004"_s, u"typeMarksBox"_s};
+    for (const QString &at : places) {
+        for (const auto &press : presses) {
+            QTest::addRow("%s on %s", press.name, qPrintable(at))
+                << at << press.key << press.modifiers << press.text << press.selection << press.acts;
+        }
+    }
 }
 
-// Letters, Backspace and Delete typed on a focused key do to the symbol
-// pane what they do when typed there, and the focus stays on the key for
-// the next press; the code pane is left alone.
+// Letters, Backspace, Delete and the editing shortcuts typed on a focused
+// key or in the strip do to the symbol pane what they do when typed
+// there, and the focus stays where it is for the next press; the code
+// pane is left alone.
 void TestKeyboardOnly::typingOnAKeyGoesToTheText()
 {
+    QFETCH(QString, at);
     QFETCH(int, qtKey);
     QFETCH(int, modifiers);
     QFETCH(QString, text);
     QFETCH(bool, selection);
-    QFETCH(bool, typing);
+    QFETCH(bool, acts);
     const auto prepare = [selection](ShownWindow &w) {
         fill(w);
         if (!selection) {
@@ -329,37 +348,32 @@ void TestKeyboardOnly::typingOnAKeyGoesToTheText()
     };
 
     Outcome inPane;
-    QString typed;
-    if (typing) {
+    {
         ShownWindow w;
         prepare(w);
+        const QString before = w.symbols()->toHtml();
+        const int caret = w.symbols()->textCursor().position();
+        w.symbols()->setFocus();
         press(w.symbols());
-        typed = w.symbolText();
-        QVERIFY(typed != u"abcd"_s);
+        QCOMPARE(w.symbols()->toHtml() != before || w.symbols()->textCursor().position() != caret
+                     || w.symbols()->textCursor().hasSelection() != selection,
+                 acts);
         inPane = outcome(w);
     }
 
     ShownWindow w;
     prepare(w);
-    const QString before = w.symbols()->toHtml();
-    const int caret = w.symbols()->textCursor().position();
-    KeyButton *key = w.key(9);
-    key->setFocus(Qt::TabFocusReason);
-    press(key);
-    QCOMPARE(QApplication::focusWidget(), key);
+    auto *focused = w.window().findChild<QWidget *>(at);
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    press(focused);
+    QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(w.codeText(), u"xy"_s);
-    if (!typing) {
-        QCOMPARE(w.symbols()->toHtml(), before);
-        QCOMPARE(w.symbols()->textCursor().position(), caret);
-        QCOMPARE(w.symbols()->textCursor().hasSelection(), selection);
-        return;
-    }
-    QCOMPARE(w.symbolText(), typed);
-    const Outcome onKey = outcome(w);
-    QCOMPARE(onKey.symbolHtml, inPane.symbolHtml);
-    QCOMPARE(onKey.symbolCaret, inPane.symbolCaret);
-    QCOMPARE(onKey.symbolSelection, false);
-    QCOMPARE(onKey.symbolsAfterUndo, u"abcd"_s);
+    const Outcome there = outcome(w);
+    QCOMPARE(there.symbolHtml, inPane.symbolHtml);
+    QCOMPARE(there.symbolCaret, inPane.symbolCaret);
+    QCOMPARE(there.symbolSelection, inPane.symbolSelection);
+    QCOMPARE(there.symbolsAfterUndo, inPane.symbolsAfterUndo);
 }
 
 MORVADEL_TEST_MAIN(TestKeyboardOnly)

@@ -64,14 +64,16 @@ void TestKeyDescriptions::toolTip_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("lines");
-    QTest::addRow("plain letter") << KeySet::Ithkuil2004 << 1 << u"c"_s << QStringList{u"U+0063 LATIN SMALL LETTER C"_s, u"HTML: c"_s, u"Type: c"_s};
+    QTest::addRow("plain letter") << KeySet::Ithkuil2004 << 1 << u"c"_s << QStringList{u"U+0063 LATIN SMALL LETTER C"_s, u"HTML: c"_s, u"With Shift: C C"_s, u"Type: c"_s};
     // A named entity would turn back into the character if not escaped.
     QTest::addRow("named entity") << KeySet::Ithkuil2004 << 4 << u"\u00E7"_s
-                                  << QStringList{u"U+00E7 LATIN SMALL LETTER C WITH CEDILLA"_s, u"HTML: &ccedil;"_s, u"Type: c<"_s};
+                                  << QStringList{u"U+00E7 LATIN SMALL LETTER C WITH CEDILLA"_s, u"HTML: &ccedil;"_s,
+                                                  u"With Shift: \u00C7 &#199;"_s, u"Type: c<"_s};
     QTest::addRow("three code points")
         << KeySet::Ithkuil2004 << 9 << u"c\u0327\u02BC"_s
         << QStringList{u"U+0063 LATIN SMALL LETTER C"_s, u"U+0327 COMBINING CEDILLA"_s,
-                       u"U+02BC MODIFIER LETTER APOSTROPHE"_s, u"HTML: c&#807;&#700;"_s, u"Type: c<'"_s};
+                       u"U+02BC MODIFIER LETTER APOSTROPHE"_s, u"HTML: c&#807;&#700;"_s,
+                       u"With Shift: \u00C7\u02BC &#199;&#700;"_s, u"Type: c<'"_s};
     // At a word's start the apostrophe stays one.
     QTest::addRow("raw quotation mark")
         << KeySet::Ithkuil2004 << 104 << u"\u2019"_s
@@ -79,13 +81,16 @@ void TestKeyDescriptions::toolTip_data()
     // The New Ithkuil keys' own letters and sequences.
     QTest::addRow("New Ithkuil, n with caron")
         << KeySet::NewIthkuil2023 << 13 << u"\u0148"_s
-        << QStringList{u"U+0148 LATIN SMALL LETTER N WITH CARON"_s, u"HTML: &#328;"_s, u"Type: n^"_s};
+        << QStringList{u"U+0148 LATIN SMALL LETTER N WITH CARON"_s, u"HTML: &#328;"_s,
+                       u"With Shift: \u0147 &#327;"_s, u"Type: n^"_s};
     QTest::addRow("New Ithkuil, z with dot below")
         << KeySet::NewIthkuil2023 << 29 << u"\u1E93"_s
-        << QStringList{u"U+1E93 LATIN SMALL LETTER Z WITH DOT BELOW"_s, u"HTML: &#7827;"_s, u"Type: z<"_s};
+        << QStringList{u"U+1E93 LATIN SMALL LETTER Z WITH DOT BELOW"_s, u"HTML: &#7827;"_s,
+                       u"With Shift: \u1E92 &#7826;"_s, u"Type: z<"_s};
     QTest::addRow("New Ithkuil, a with circumflex")
         << KeySet::NewIthkuil2023 << 78 << u"\u00E2"_s
-        << QStringList{u"U+00E2 LATIN SMALL LETTER A WITH CIRCUMFLEX"_s, u"HTML: &acirc;"_s, u"Type: a^"_s};
+        << QStringList{u"U+00E2 LATIN SMALL LETTER A WITH CIRCUMFLEX"_s, u"HTML: &acirc;"_s,
+                       u"With Shift: \u00C2 &#194;"_s, u"Type: a^"_s};
     QTest::addRow("New Ithkuil, glottal stop")
         << KeySet::NewIthkuil2023 << 104 << u"\u2019"_s
         << QStringList{u"U+2019 RIGHT SINGLE QUOTATION MARK"_s, u"HTML: \u2019"_s, u"Type: ' after a letter"_s};
@@ -110,6 +115,10 @@ void TestKeyDescriptions::toolTip()
         const QString flat = text.mid(1).join(QLatin1Char(' '));
         QVERIFY2(flat.contains(line), qPrintable(flat));
     }
+
+    // Shift types a capital only where there is one.
+    const bool capital = lines.join(u' ').contains(u"With Shift"_s);
+    QCOMPARE(tip.contains(u"With Shift"_s), capital);
 
     // The caption large, in the key's face.
     const QTextCharFormat big = shown.firstBlock().begin().fragment().charFormat();

@@ -22,6 +22,9 @@ private slots:
     void press();
     void clicksFollowEachOther();
     void clicksInTheMiddleFollowEachOther();
+    void shiftTypesTheCapital_data();
+    void shiftTypesTheCapital();
+    void shiftedCapitalTakesMarks();
 };
 
 void TestKeyPress::press_data()
@@ -147,6 +150,74 @@ void TestKeyPress::clicksInTheMiddleFollowEachOther()
     QCOMPARE(w.symbolText(), u"a\u0163\u00E4bc"_s);
     QCOMPARE(w.symbols()->textCursor().position(), 3);
     QCOMPARE(w.codeText(), u"&#355;&auml;"_s);
+}
+
+void TestKeyPress::shiftTypesTheCapital_data()
+{
+    QTest::addColumn<Keyboard::KeySet>("set");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("capital");
+    QTest::addColumn<QString>("code");
+    const struct {
+        const char *name;
+        Keyboard::KeySet set;
+        int key;
+        QString capital;
+        QString code;
+    } keys[] = {
+        {"t with cedilla", Keyboard::KeySet::Ithkuil2004, 44, u"\u0162"_s, u"&#354;"_s},
+        {"ejective c", Keyboard::KeySet::Ithkuil2004, 2, u"C\u02BC"_s, u"C&#700;"_s},
+        // Composed, as marks typed after a capital make it.
+        {"c with cedilla and apostrophe", Keyboard::KeySet::Ithkuil2004, 9, u"\u00C7\u02BC"_s, u"&#199;&#700;"_s},
+        {"h with combining cedilla", Keyboard::KeySet::Ithkuil2004, 34, u"\u1E28"_s, u"&#7720;"_s},
+        {"New Ithkuil, z with dot below", Keyboard::KeySet::NewIthkuil2023, 29, u"\u1E92"_s, u"&#7826;"_s},
+        {"New Ithkuil, n with caron", Keyboard::KeySet::NewIthkuil2023, 13, u"\u0147"_s, u"&#327;"_s},
+        // Keys without a capital type their own letter.
+        {"already a capital", Keyboard::KeySet::Ithkuil2004, 69, u"\u00CC"_s, u"&Igrave;"_s},
+        {"glottal stop", Keyboard::KeySet::Ithkuil2004, 104, u"\u2019"_s, u"\u2019"_s},
+    };
+    for (const auto &k : keys)
+        QTest::newRow(k.name) << k.set << k.key << k.capital << k.code;
+}
+
+// Shift+click, Shift+Space and Shift+Enter on a key type its capital and
+// the capital's code, as one step of both panes, which a mark typed next
+// remakes as it remakes a key's own letter.
+void TestKeyPress::shiftTypesTheCapital()
+{
+    QFETCH(Keyboard::KeySet, set);
+    QFETCH(int, key);
+    QFETCH(QString, capital);
+    QFETCH(QString, code);
+    for (const Qt::Key press : {Qt::Key_unknown, Qt::Key_Space, Qt::Key_Return}) {
+        ShownWindow w(set);
+        if (press == Qt::Key_unknown) {
+            QTest::mouseClick(w.key(key), Qt::LeftButton, Qt::ShiftModifier);
+        } else {
+            w.key(key)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w.key(key), press, Qt::ShiftModifier);
+        }
+        QTRY_COMPARE(w.symbolText(), capital);
+        QCOMPARE(w.codeText(), code);
+        QCOMPARE(firstNotInFace(*w.symbols()->document(), Keyboard::SymbolFace.toString()), -1);
+        // Without Shift, the key's own letter again.
+        w.click(key);
+        QCOMPARE(w.codeText(), code + ExpectedKey::all(set).at(key - 1).code);
+        QTest::keyClick(w.symbols(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w.symbols(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(w.symbolText().isEmpty());
+        QVERIFY(w.codeText().isEmpty());
+    }
+}
+
+void TestKeyPress::shiftedCapitalTakesMarks()
+{
+    // C, then a caron typed after it: Č in both panes.
+    ShownWindow w;
+    QTest::mouseClick(w.key(1), Qt::LeftButton, Qt::ShiftModifier);
+    QTest::keyClicks(w.symbols(), u"^"_s);
+    QCOMPARE(w.symbolText(), u"\u010C"_s);
+    QCOMPARE(w.codeText(), u"&#268;"_s);
 }
 
 MORVADEL_TEST_MAIN(TestKeyPress)

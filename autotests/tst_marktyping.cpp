@@ -19,9 +19,11 @@
 #include "widgettest.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QSettings>
 
 using namespace Qt::StringLiterals;
 using Keyboard::KeySet;
@@ -62,6 +64,7 @@ private slots:
     void codePaneStaysAsTyped();
     void inputMethods();
     void commandInBothMenus();
+    void choiceIsRemembered();
     void commandTurnsItOff();
 
 private:
@@ -71,6 +74,8 @@ private:
 
 void TestMarkTyping::init()
 {
+    // Each test's window as at a first start, marks on.
+    QSettings().remove(u"typeMarks"_s);
     m_shown = std::make_unique<ShownWindow>();
     m_symbols = m_shown->symbols();
     m_symbols->setFocus();
@@ -550,6 +555,20 @@ void TestMarkTyping::inputMethods()
     word.setCommitString(u" a/"_s);
     QCoreApplication::sendEvent(m_symbols, &word);
     QCOMPARE(m_shown->symbolText(), u"č a/"_s);
+}
+
+// Turned off or on in one window, as the next start finds it.
+void TestMarkTyping::choiceIsRemembered()
+{
+    QTest::keyClick(m_symbols, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    for (const bool on : {false, true}) {
+        m_shown = std::make_unique<ShownWindow>();
+        QCOMPARE(m_shown->window().findChild<QAction *>(u"typeMarks"_s)->isChecked(), on);
+        QCOMPARE(m_shown->window().findChild<QCheckBox *>(u"typeMarksBox"_s)->isChecked(), on);
+        type(m_shown->symbols(), u"c^ "_s);
+        QCOMPARE(m_shown->symbolText(), on ? u"\u010D "_s : u"c^ "_s);
+        QTest::keyClick(m_shown->symbols(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    }
 }
 
 void TestMarkTyping::commandInBothMenus()

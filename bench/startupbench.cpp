@@ -31,12 +31,14 @@ bool failed = false;
 // negative number when it reported none.
 double startUp(const QString &program, const QStringList &arguments = {})
 {
-    // The program's settings of the benchmark's own, so that it starts as
-    // at the first start, whatever the user last chose.
+    // The program's settings and state of the benchmark's own, so that it
+    // starts as at the first start, whatever the user last chose or wrote,
+    // and never hands over to a morvadel the user has open.
     static const QTemporaryDir settings;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"XDG_CONFIG_HOME"_s, settings.path());
+    environment.insert(u"XDG_DATA_HOME"_s, settings.path());
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const auto launched = std::chrono::steady_clock::now().time_since_epoch();

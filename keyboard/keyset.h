@@ -30,6 +30,7 @@ inline constexpr KeySetDescription KeySetDescriptions[] {
         .title = QT_TRANSLATE_NOOP("KeySet", "Ithkuil (2004)"),
         .keys = KeyTable,
         .stressOnDiaeresisIsCircumflex = false,
+        .marksMakeOtherSetsLetters = true,
         .firstVowelColumn = 15,
         .inputMethod = {
             .m17nName = u"ithkuil",
@@ -46,6 +47,7 @@ inline constexpr KeySetDescription KeySetDescriptions[] {
         .title = QT_TRANSLATE_NOOP("KeySet", "New Ithkuil (2023)"),
         .keys = NewIthkuilKeyTable,
         .stressOnDiaeresisIsCircumflex = true,
+        .marksMakeOtherSetsLetters = false,
         .firstVowelColumn = 15,
         .inputMethod = {
             .m17nName = u"ithkuil-2023",
@@ -115,6 +117,18 @@ constexpr bool sameText(QStringView a, QStringView b)
     return true;
 }
 
+// Whether two tables hold the same keys. The tables' addresses would say
+// it more briefly, but GCC does not take a comparison of two objects'
+// addresses as constant under AddressSanitizer.
+constexpr bool sameKeys(const std::array<Key, KeyCount> &a, const std::array<Key, KeyCount> &b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].visible != b[i].visible || !sameText(a[i].caption, b[i].caption) || !sameText(a[i].code, b[i].code))
+            return false;
+    }
+    return true;
+}
+
 // The list holds each set once, in the enumeration's order, named by its
 // year, each with a table laid out on the grid and its vowels where the
 // description says; no two sets share a name, a table or an input method,
@@ -127,7 +141,7 @@ static_assert([] {
             return false;
         for (std::size_t j = 0; j < i; ++j) {
             const KeySetDescription &e = KeySetDescriptions[j];
-            if (sameText(d.name, e.name) || &d.keys == &e.keys
+            if (sameText(d.name, e.name) || sameKeys(d.keys, e.keys)
                 || sameText(d.inputMethod.m17nName, e.inputMethod.m17nName)
                 || sameText(d.inputMethod.keymanId, e.inputMethod.keymanId))
                 return false;

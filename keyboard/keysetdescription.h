@@ -32,6 +32,12 @@ struct KeySetDescription {
     // on a plain vowel but with the circumflex on one with a diaeresis:
     // ä, stressed, is â.
     bool stressOnDiaeresisIsCircumflex;
+    // Whether marks typed after letters make the other sets' letters too,
+    // or only this set's. The 2004 community writes New Ithkuil's ň and ẓ
+    // with the 2004 letters; New Ithkuil leaves most of the 2004 letters
+    // out, and English words typed among its own would come out as them
+    // ("him/her" as hiḿher).
+    bool marksMakeOtherSetsLetters;
 
     // The column of the first vowel, before which the keys leave a wider
     // gap so that the hand finds them.

@@ -76,25 +76,25 @@ bool isBase(QChar c)
            && c.script() == QChar::Script_Latin;
 }
 
-// Every letter of either set's keys without its ʼ or ʰ, decomposed: all
-// that marks may make, whichever set is shown.
-const QSet<QString> &letters()
+// The letters of `set`'s keys without their ʼ or ʰ, decomposed, and with
+// them those of the other sets' keys where the set's description says so:
+// all that marks may make with `set` shown.
+QSet<QString> lettersFor(KeySet set)
 {
-    static const QSet<QString> all = [] {
-        QSet<QString> s;
-        for (const KeySet set : KeySets) {
-            for (const Key &k : keyTable(set)) {
-                if (!k.visible || !k.caption.front().isLetter())
-                    continue;
-                QString letter = nfd(k.caption);
-                while (isModifier(letter.back()))
-                    letter.chop(1);
-                s.insert(letter);
-            }
+    QSet<QString> s;
+    for (const KeySet other : KeySets) {
+        if (other != set && !describe(set).marksMakeOtherSetsLetters)
+            continue;
+        for (const Key &k : keyTable(other)) {
+            if (!k.visible || !k.caption.front().isLetter())
+                continue;
+            QString letter = nfd(k.caption);
+            while (isModifier(letter.back()))
+                letter.chop(1);
+            s.insert(letter);
         }
-        return s;
-    }();
-    return all;
+    }
+    return s;
 }
 
 // What differs from set to set, read once from its keys and description.
@@ -105,6 +105,8 @@ struct SetRules {
     bool stressOnDiaeresisIsCircumflex = false;
     // Whether "-^" types a key's ¯.
     bool macron = false;
+    // The letters marks make (lettersFor).
+    QSet<QString> letters;
 };
 
 const SetRules &rulesFor(KeySet set)
@@ -120,6 +122,7 @@ const SetRules &rulesFor(KeySet set)
                 r.macron = r.macron || k.caption == QStringView(&Macron, 1);
             }
             r.stressOnDiaeresisIsCircumflex = describe(s).stressOnDiaeresisIsCircumflex;
+            r.letters = lettersFor(s);
         }
         return rules;
     }();
@@ -157,10 +160,11 @@ QString letterOf(char16_t base, const QString &marks)
     return nfd(QString(QChar(base)) + marks);
 }
 
-// Whether the letter, or the letter it is the capital of, is a key's.
-bool isLetter(char16_t base, const QString &marks)
+// Whether the letter, or the letter it is the capital of, is one that
+// marks make with the set shown.
+bool isLetter(const SetRules &r, char16_t base, const QString &marks)
 {
-    return letters().contains(letterOf(base, marks).toLower());
+    return r.letters.contains(letterOf(base, marks).toLower());
 }
 
 // The letter as the shown keys write it: a key's own caption where one
@@ -225,12 +229,12 @@ std::optional<Marked> addMark(const SetRules &r, const Unit &u, const Mark &m)
         for (const char16_t combining : m.combining) {
             if (marked || !combining)
                 break;
-            if (const QString marks = u.marks + QChar(combining); isLetter(u.base, marks))
+            if (const QString marks = u.marks + QChar(combining); isLetter(r, u.base, marks))
                 marked = Marked{u.base, marks};
         }
     }
     // The bare letter that an escape leaves is a letter too.
-    if (marked && !marked->marks.isEmpty() && !isLetter(marked->base, marked->marks))
+    if (marked && !marked->marks.isEmpty() && !isLetter(r, marked->base, marked->marks))
         return std::nullopt;
     return marked;
 }

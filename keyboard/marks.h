@@ -17,8 +17,9 @@ namespace Keyboard {
 // marks on it ("c^" is č, "c<'" is çʼ, "a/" is á). One table of marks and
 // one engine: the symbol pane, the m17n input methods, the README and the
 // manual page all read the rules from here. Marks make only letters that
-// the keys of one set or the other have, or their capitals, whichever set
-// is shown, so that "and/or" and "C:\temp" stay as they are typed.
+// the keys shown have, or their capitals, so that "and/or" and "C:\temp"
+// stay as they are typed; with the 2004 keys, the New Ithkuil keys' too
+// (KeySetDescription).
 
 // An ASCII character that puts a combining mark on the letter before it.
 struct Mark {

@@ -8,23 +8,24 @@
 #include "htmlwriter.h"
 #include "keysetchooser.h"
 #include "symboledit.h"
+#include "textkeeper.h"
 #include "typinghistory.h"
 #include "stressplacer.h"
 #include "wordcheckmarks.h"
+#include "typingrelay.h"
 
 #include <QAction>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +83,7 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
     , m_splitter(new Splitter(m_symbolEdit, m_codeEdit))
     , m_chooser(new KeySetChooser(keys, this))
     , m_keyPanel(new KeyPanel(m_chooser->keySet(), this))
+    , m_newText(new QAction(this))
     , m_htmlOfLetters(new QAction(this))
     , m_history(new TypingHistory(*m_symbolEdit, *m_codeEdit, this))
     , m_wordMarks(new WordCheckMarks(*m_symbolEdit))
@@ -124,6 +126,7 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
     m_chooser->chainTabOrder(m_codeEdit);
 
     showSelectionsWhenUnfocused();
+    addNewTextCommand();
     addHtmlCommand();
     addCommand(m_chooser->typeMarksAction());
     for (QAction *choice : m_chooser->keySetActions()) {
@@ -139,11 +142,11 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
 
     connect(m_keyPanel, &KeyPanel::keyPressed, this, &KeyboardWindow::pressKey);
     connect(m_keyPanel, &KeyPanel::leaveRequested, this, &KeyboardWindow::leaveKeys);
-    connect(m_keyPanel, &KeyPanel::typed, this, &KeyboardWindow::typeIntoSymbols);
     connect(m_keyPanel, &KeyPanel::undoRequested, this, [this] { m_history->undo(TypingHistory::Pane::Symbols); });
     connect(m_keyPanel, &KeyPanel::redoRequested, this, [this] { m_history->redo(TypingHistory::Pane::Symbols); });
     connect(m_symbolEdit, &SymbolEdit::refused, this, &KeyboardWindow::showRefusal);
     connect(m_codeEdit, &CodeEdit::refused, this, &KeyboardWindow::showRefusal);
+    new TypingRelay(this, m_symbolEdit, m_codeEdit);
     m_symbolEdit->setFocus();
 }
 
@@ -172,6 +175,42 @@ void KeyboardWindow::addCommand(QAction *command)
     addAction(command);
     m_symbolEdit->addAction(command);
     m_codeEdit->addAction(command);
+}
+
+void KeyboardWindow::addNewTextCommand()
+{
+    m_newText->setObjectName(u"newText"_s);
+    //: The command that empties both panes, to start writing afresh.
+    m_newText->setText(tr("New Text"));
+    m_newText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_newText->setShortcutContext(Qt::WindowShortcut);
+    addCommand(m_newText);
+    connect(m_newText, &QAction::triggered, this, &KeyboardWindow::newText);
+    // Empty panes leave nothing to start afresh from.
+    const auto update = [this] {
+        m_newText->setEnabled(!m_symbolEdit->document()->isEmpty() || !m_codeEdit->document()->isEmpty());
+    };
+    update();
+    connect(m_symbolEdit, &QTextEdit::textChanged, this, update);
+    connect(m_codeEdit, &QPlainTextEdit::textChanged, this, update);
+}
+
+void KeyboardWindow::newText()
+{
+    const bool symbols = !m_symbolEdit->document()->isEmpty();
+    const bool codes = !m_codeEdit->document()->isEmpty();
+    // One pane alone is emptied as a step of its own: a step of both needs
+    // a change in both to take back.
+    if (symbols && codes) {
+        m_history->editBoth([this] {
+            m_symbolEdit->clearText();
+            m_codeEdit->replaceAllCodes({});
+        });
+    } else if (symbols) {
+        m_symbolEdit->clearText();
+    } else if (codes) {
+        m_codeEdit->replaceAllCodes({});
+    }
 }
 
 void KeyboardWindow::addHtmlCommand()
@@ -310,14 +349,6 @@ void KeyboardWindow::leaveKeys()
     m_symbolEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void KeyboardWindow::typeIntoSymbols(const QKeyEvent &typed)
-{
-    // Handed over as the key press it was rather than as text, so that
-    // whatever the pane makes of typing holds here too.
-    const std::unique_ptr<QKeyEvent> press(typed.clone());
-    QCoreApplication::sendEvent(m_symbolEdit, press.get());
-}
-
 void KeyboardWindow::writeHtmlOfLetters()
 {
     QTextCursor letters = m_symbolEdit->textCursor();
@@ -339,6 +370,27 @@ void KeyboardWindow::writeHtmlOfLetters()
     // Not written out of sight: a closed code pane opens to show it.
     m_splitter->openLower();
     m_codeEdit->replaceAllCodes(html);
+}
+
+void KeyboardWindow::keepText(const QString &folder)
+{
+    auto *keeper = new TextKeeper(m_symbolEdit, m_codeEdit, TextStore(folder), this);
+    connect(keeper, &TextKeeper::failed, this, &KeyboardWindow::showRefusal);
+    const QString problem = keeper->restore();
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, this, [this, problem] { showRefusal(problem); });
+}
+
+void KeyboardWindow::comeForward(std::optional<Keyboard::KeySet> keys)
+{
+    if (keys) {
+        m_chooser->showKeySet(*keys);
+        showKeySet(*keys);
+    }
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void KeyboardWindow::showRefusal(const QString &reason)

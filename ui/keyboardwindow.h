@@ -15,7 +15,6 @@
 class CodeEdit;
 class KeySetChooser;
 class QAction;
-class QKeyEvent;
 class SymbolEdit;
 class TypingHistory;
 class WordCheckMarks;
@@ -52,11 +51,24 @@ public:
 
     Keyboard::KeySet keySet() const;
 
+    // Brings back the text kept in `folder` and keeps the text of both
+    // panes there from now on (TextKeeper); a problem with what was kept
+    // is shown once the window is up.
+    void keepText(const QString &folder);
+
+    // Another start of the program asked for the window: it comes to the
+    // front, showing `keys` if given, for this run only.
+    void comeForward(std::optional<Keyboard::KeySet> keys);
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void showSelectionsWhenUnfocused();
+    // Ctrl+N, in both panes' menus: both panes emptied, as one step of
+    // both to undo.
+    void addNewTextCommand();
+    void newText();
     void addHtmlCommand();
     // The commands of the panes' menus, which the window's shortcuts reach
     // from anywhere in it.
@@ -72,10 +84,6 @@ private:
     // on the key, ready for the next one.
     void pressKey(const Keyboard::Key &key, bool byMouse);
     void leaveKeys();
-    // What is typed on a focused key goes to the symbol pane as typing
-    // there would, at its caret or over its selection; the focus stays on
-    // the key.
-    void typeIntoSymbols(const QKeyEvent &typed);
 
     // The code pane's whole text becomes the HTML of the symbol pane's
     // selection, or of its whole text if nothing is selected, as one undo
@@ -102,6 +110,7 @@ private:
     Splitter *m_splitter;
     KeySetChooser *m_chooser;
     KeyPanel *m_keyPanel;
+    QAction *m_newText;
     QAction *m_htmlOfLetters;
     TypingHistory *m_history;
     WordCheckMarks *m_wordMarks;

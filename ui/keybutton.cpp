@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keybutton.h"
 
+#include "capital.h"
 #include "characternames.h"
+#include "htmlwriter.h"
 #include "keygrid.h"
 #include "keytable.h"
 #include "marks.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -46,9 +49,9 @@ std::optional<Keyboard::Direction> gridDirection(int key)
     }
 }
 
-// What a focused key hands to the text: typing, as the text would take it,
-// but for a space, which presses the key; and Backspace, with Shift too,
-// and Delete, which delete there as they do in the text.
+// What a focused key leaves to the text: typing, as the text would take
+// it, but for a space, which presses the key; and Backspace, with Shift
+// too, and Delete, which delete there as they do in the text.
 bool isForTheText(const QKeyEvent &event)
 {
     if ((event.key() == Qt::Key_Backspace && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
@@ -68,13 +71,19 @@ KeyButton::KeyButton(const Keyboard::Key &key, Keyboard::KeySet set, QWidget *pa
     // goes.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
-    connect(this, &QAbstractButton::clicked, this, [this] { emit triggered(*m_key, m_mouseReleasing); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        const bool capital = std::exchange(m_shifted, false) && !m_capitalCaption.isEmpty();
+        emit triggered(capital ? m_capital : *m_key, m_mouseReleasing);
+    });
 }
 
 void KeyButton::setKey(const Keyboard::Key &key, Keyboard::KeySet set)
 {
     m_key = &key;
     m_set = set;
+    m_capitalCaption = Keyboard::capitalOf(key.caption);
+    m_capitalCode = Keyboard::HtmlWriter::html(m_capitalCaption);
+    m_capital = {key.number, key.column, key.row, m_capitalCaption, key.visible, m_capitalCode};
     setText(key.caption.toString());
     setAccessibleName(CharacterNames::spelledOut(text()));
     setAccessibleDescription(key.code.toString());
@@ -113,6 +122,11 @@ QString KeyButton::richToolTip() const
     }
     //: In a key's tooltip, before the HTML character references the key types.
     tip += u"</table><p>%1 <code>%2</code></p>"_s.arg(tr("HTML:"), m_key->code.toString().toHtmlEscaped());
+    if (!m_capitalCaption.isEmpty()) {
+        //: In a key's tooltip, before the capital letter and its code that Shift+click types.
+        tip += u"<p>%1 %2 <code>%3</code></p>"_s.arg(tr("With Shift:"), m_capitalCaption.toHtmlEscaped(),
+                                                     m_capitalCode.toHtmlEscaped());
+    }
     // What to type for it on the computer's keyboard.
     const QString sequence = Keyboard::keySequence(m_set, *m_key);
     if (!sequence.isEmpty()) {
@@ -181,8 +195,12 @@ KeyButton::InkBand KeyButton::inkBand(const QFont &font)
 
 void KeyButton::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses a focused key, as Space does.
-    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    // Enter presses a focused key, as Space does; with Shift, either types
+    // the capital.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!event->isAutoRepeat() && (enter || event->key() == Qt::Key_Space))
+        m_shifted = event->modifiers() & Qt::ShiftModifier;
+    if (!event->isAutoRepeat() && enter) {
         animateClick();
         return;
     }
@@ -196,15 +214,25 @@ void KeyButton::keyPressEvent(QKeyEvent *event)
     }
     if (reportUndoKey(*this, *event))
         return;
+    // Up to the window, which hands it to the text (TypingRelay), as it
+    // does what reaches it from the strip.
     if (isForTheText(*event)) {
-        emit typed(*event);
+        event->ignore();
         return;
     }
     QAbstractButton::keyPressEvent(event);
 }
 
+void KeyButton::mousePressEvent(QMouseEvent *event)
+{
+    // A click begun without Shift is not a press of Shift's own.
+    m_shifted = false;
+    QAbstractButton::mousePressEvent(event);
+}
+
 void KeyButton::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_shifted = event->modifiers() & Qt::ShiftModifier;
     // The button clicks, if it does, from within its own release handler.
     const QScopedValueRollback releasing(m_mouseReleasing, true);
     QAbstractButton::mouseReleaseEvent(event);

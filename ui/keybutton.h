@@ -37,10 +37,6 @@ signals:
     void moveRequested(const Keyboard::Key &from, Keyboard::Direction direction);
     // Esc on the focused key: the user is done with the keys.
     void escapePressed();
-    // Typing on the focused key, meant for the text: a character (a space
-    // presses the key instead), Backspace or Delete.
-    void typed(const QKeyEvent &event);
-
     // Ctrl+Z or Ctrl+Shift+Z on the focused key: the window decides what
     // they take back or bring back.
     void undoRequested();
@@ -50,6 +46,7 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -64,6 +61,13 @@ private:
     static InkBand inkBand(const QFont &font);
 
     const Keyboard::Key *m_key;
+    // The key as Shift types it: its capital and the capital's code, where
+    // its letter has one; and whether Shift was held for the press under
+    // way.
+    QString m_capitalCaption;
+    QString m_capitalCode;
+    Keyboard::Key m_capital{};
+    bool m_shifted = false;
     // Whose sequences the tooltip gives.
     Keyboard::KeySet m_set;
     // QAbstractButton reports clicks, Space, Enter and an assistive tool's

@@ -12,7 +12,6 @@
 #include <array>
 
 class KeyButton;
-class QKeyEvent;
 
 // The keys: a button in each of the grid's places, the arrows, Home and
 // End moving among the keys shown as they are drawn, and Tab going through
@@ -57,8 +56,6 @@ signals:
     // The focus is to leave the keys for the text: Esc on a key, or no
     // key is shown to hand it to.
     void leaveRequested();
-    // Typing on a focused key, meant for the text.
-    void typed(const QKeyEvent &event);
     // Ctrl+Z or Ctrl+Shift+Z on a focused key.
     void undoRequested();
     void redoRequested();

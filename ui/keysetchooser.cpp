@@ -21,6 +21,8 @@ namespace {
 // The set of keys last chosen in a window, in the settings under the name
 // --keys takes it by.
 const QString KeySetSetting = u"keys"_s;
+// Whether marks typed after letters were on when last chosen in a window.
+const QString TypeMarksSetting = u"typeMarks"_s;
 
 Keyboard::KeySet rememberedKeySet()
 {
@@ -43,10 +45,12 @@ KeySetChooser::KeySetChooser(std::optional<Keyboard::KeySet> keys, QWidget *pare
     //: The command that turns on and off typing marks after letters ("c^" gives č).
     m_typeMarks->setText(tr("Type Marks After Letters"));
     m_typeMarks->setCheckable(true);
-    m_typeMarks->setChecked(true);
+    m_typeMarks->setChecked(QSettings().value(TypeMarksSetting, true).toBool());
     m_typeMarks->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     m_typeMarks->setShortcutContext(Qt::WindowShortcut);
     connect(m_typeMarks, &QAction::toggled, this, &KeySetChooser::typesMarksChanged);
+    // Remembered for the next start, as the keys chosen are.
+    connect(m_typeMarks, &QAction::toggled, this, [](bool on) { QSettings().setValue(TypeMarksSetting, on); });
     m_separator->setSeparator(true);
     addKeySetActions();
 
@@ -106,6 +110,12 @@ QWidget *KeySetChooser::chainTabOrder(QWidget *previous)
     }
     setTabOrder(previous, m_typeMarksBox);
     return m_typeMarksBox;
+}
+
+void KeySetChooser::showKeySet(Keyboard::KeySet set)
+{
+    m_set = set;
+    showChoice();
 }
 
 void KeySetChooser::choose(Keyboard::KeySet set)

@@ -17,7 +17,7 @@ class QCheckBox;
 // The strip under the keys, and the one place that says which set of keys
 // is shown and whether marks typed after letters convert them: its radio
 // buttons and check box, and the entries it gives the panes' menus, all
-// show the same choice, and the set chosen is remembered for the next
+// show the same choice, and both choices are remembered for the next
 // start.
 class KeySetChooser : public QWidget
 {
@@ -30,6 +30,9 @@ public:
     KeySetChooser(std::optional<Keyboard::KeySet> keys, QWidget *parent);
 
     Keyboard::KeySet keySet() const { return m_set; }
+    // Shows `set` as --keys does, for this run: not remembered, and not
+    // said as a choice of the user's.
+    void showKeySet(Keyboard::KeySet set);
     bool typesMarks() const;
 
     // For the panes' menus: Ctrl+Shift+M, marks typed after letters on and

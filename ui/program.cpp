@@ -5,10 +5,16 @@
 #include "application.h"
 #include "commandline.h"
 #include "keyboardwindow.h"
+#include "runninginstance.h"
+#include "textstore.h"
 #include "translations.h"
 
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -18,6 +24,14 @@ QStringList argumentsOf(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+// An answer of several lines is the help, whose columns line up only in
+// a font of fixed pitch. QMessageBox names its text's label so.
+void setFixedPitch(QMessageBox &box)
+{
+    if (auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s))
+        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 // Where the answer would reach no one, it is shown instead: a long one
@@ -30,6 +44,8 @@ int show(const CommandLine::Answer &answer)
     box.setTextFormat(Qt::PlainText);
     if (summed)
         box.setDetailedText(answer.text);
+    else if (answer.text.trimmed().contains(u'\n'))
+        setFixedPitch(box);
     box.exec();
     return answer.status;
 }
@@ -56,7 +72,22 @@ int Program::run(int argc, char **argv)
     }
 
     Application app(argc, argv);
+    const QString state = TextStore::defaultFolder();
+    RunningInstance instance(state);
+    if (!instance.isFirst()) {
+        if (instance.handOver(QCoreApplication::arguments()))
+            return 0;
+        // A second window would overwrite the text that the first one keeps.
+        QMessageBox::warning(nullptr, Application::title(),
+                             QCoreApplication::translate("Program", "morvadel is already running, but its window "
+                                                                    "does not answer. Close it, or end it, and "
+                                                                    "start morvadel again."));
+        return 1;
+    }
     KeyboardWindow window(commandLine.keySet());
+    window.keepText(state);
+    QObject::connect(&instance, &RunningInstance::startedAgain, &window,
+                     [&window](const QStringList &arguments) { window.comeForward(CommandLine(arguments).keySet()); });
     window.show();
     return app.exec();
 }

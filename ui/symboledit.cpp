@@ -55,7 +55,7 @@ void SymbolEdit::changeEvent(QEvent *event)
         takeOwnFormat();
 }
 
-void SymbolEdit::takeOwnFormat()
+QTextCharFormat SymbolEdit::ownFormat() const
 {
     QTextCharFormat format = face();
     const QFont pane = font();
@@ -63,6 +63,12 @@ void SymbolEdit::takeOwnFormat()
         format.setProperty(QTextFormat::FontPixelSize, pane.pixelSize());
     else
         format.setFontPointSize(pane.pointSizeF());
+    return format;
+}
+
+void SymbolEdit::takeOwnFormat()
+{
+    const QTextCharFormat format = ownFormat();
     // The first paragraph's format is what typing starts in at the start of
     // the text, and stays when all the text is deleted. Set only while the
     // pane has neither text nor history: it is no edit of the user's, and
@@ -196,4 +202,27 @@ void SymbolEdit::insertFromMimeData(const QMimeData *source)
     pasted.insert(cursor);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void SymbolEdit::clearText()
+{
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockCharFormat(ownFormat());
+    cursor.endEditBlock();
+    closeUndoStep(*document());
+    setTextCursor(cursor);
+    setCurrentCharFormat(ownFormat());
+}
+
+bool SymbolEdit::takeKept(const QMimeData &kept)
+{
+    const PastedText pasted(&kept, face());
+    if (pasted.isRefused())
+        return false;
+    QTextCursor cursor(document());
+    pasted.insert(cursor);
+    return true;
 }

@@ -30,6 +30,15 @@ public:
     // first of them; the caret ends after them.
     void replaceLetters(int position, int removed, const QString &letters);
 
+    // Everything goes, as one undo step, and typing starts again in the
+    // pane's own format, whatever the text's first letter looked like.
+    void clearText();
+
+    // Takes kept text into the empty pane as a paste would bring it in,
+    // at its start; false, having taken nothing, where a paste would be
+    // refused for its length.
+    bool takeKept(const QMimeData &kept);
+
     // Whether marks typed after letters convert them ("c^" to č); on
     // from the start.
     bool typesMarks() const;
@@ -76,6 +85,7 @@ private:
     // the pane's size, written into the text itself so that a copy carries
     // both to where it is pasted.
     void takeOwnFormat();
+    QTextCharFormat ownFormat() const;
 
     // Whether the caret's paragraph shows text an input method is still
     // composing.

@@ -10,8 +10,9 @@
 // Keeps what is typed next out of the undo step just made. Qt lets a typed
 // character join an edit block that ended in an insertion, so one undo
 // would take back a click or a paste together with what followed it; it
-// never joins while the document counts as unmodified. Nothing here reads
-// that flag otherwise: nothing is ever saved.
+// never joins while the document counts as unmodified. Nothing reads that
+// flag otherwise: the text is kept as it changes (TextKeeper), whatever
+// the flag says.
 inline void closeUndoStep(QTextDocument &document)
 {
     document.setModified(false);

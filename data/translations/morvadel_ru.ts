@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>On-screen keyboard for writing Ithkuil in Latin letters with diacritics.</source>
-        <translation>Виртуальная клавиатура для письма на ифкуиле латиницей с диакритическими знаками.</translation>
+        <translation>Виртуальная клавиатура для письма на Ithkuil латиницей с диакритическими знаками.</translation>
     </message>
     <message>
         <source>Qt&apos;s options also take one dash, as in -geometry +X+Y.</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>Checks the New Ithkuil words of the files, or of standard input without any, and prints one line for each rule a word breaks: FILE:LINE:COLUMN: WORD: rule R: what is wrong. Exits with 1 when a word breaks one, 2 when a file cannot be read.</source>
-        <translation>Проверяет слова нового ифкуиля в файлах, а без них — на стандартном вводе, и выводит по строке на каждое нарушенное словом правило: ФАЙЛ:СТРОКА:СТОЛБЕЦ: СЛОВО: rule R: что не так. Завершается с кодом 1, если правило нарушено, и с кодом 2, если файл не удаётся прочитать.</translation>
+        <translation>Проверяет слова нового Ithkuil в файлах, а без них — на стандартном вводе, и выводит по строке на каждое нарушенное словом правило: ФАЙЛ:СТРОКА:СТОЛБЕЦ: СЛОВО: rule R: что не так. Завершается с кодом 1, если правило нарушено, и с кодом 2, если файл не удаётся прочитать.</translation>
     </message>
     <message>
         <source>Reads New Ithkuil words, one a line, on standard input and prints each with its stress on the syllable: last, next-to-last or third-from-last.</source>
-        <translation>Читает слова нового ифкуиля со стандартного ввода, по одному в строке, и выводит каждое с ударением на слоге: last — последнем, next-to-last — предпоследнем, third-from-last — третьем от конца.</translation>
+        <translation>Читает слова нового Ithkuil со стандартного ввода, по одному в строке, и выводит каждое с ударением на слоге: last — последнем, next-to-last — предпоследнем, third-from-last — третьем от конца.</translation>
     </message>
     <message>
         <source>syllable</source>
@@ -133,6 +133,14 @@
         <source>Could not read standard input: %1</source>
         <translation>Не удалось прочитать стандартный ввод: %1</translation>
     </message>
+    <message>
+        <source>Written to a file or a pipe, answers are in UTF-8.</source>
+        <translation>В файл или канал ответы выводятся в UTF-8.</translation>
+    </message>
+    <message>
+        <source>To read them through a pipe in the Command Prompt, run chcp 65001 first.</source>
+        <translation>Чтобы читать их через канал в командной строке, сначала выполните chcp 65001.</translation>
+    </message>
 </context>
 <context>
     <name>KeyButton</name>
@@ -151,18 +159,23 @@
         <extracomment>In the glottal stop&apos;s tooltip, after the apostrophe that types it.</extracomment>
         <translation>после буквы</translation>
     </message>
+    <message>
+        <source>With Shift:</source>
+        <extracomment>In a key&apos;s tooltip, before the capital letter and its code that Shift+click types.</extracomment>
+        <translation>С Shift:</translation>
+    </message>
 </context>
 <context>
     <name>KeySet</name>
     <message>
         <source>Ithkuil (2004)</source>
         <extracomment>The keys of Ithkuil&apos;s letters of 2004, the program&apos;s first.</extracomment>
-        <translation>Ифкуиль (2004)</translation>
+        <translation>Ithkuil (2004)</translation>
     </message>
     <message>
         <source>New Ithkuil (2023)</source>
         <extracomment>The keys of New Ithkuil&apos;s letters, as the grammar of 2023 writes them.</extracomment>
-        <translation>Новый ифкуиль (2023)</translation>
+        <translation>Новый Ithkuil (2023)</translation>
     </message>
 </context>
 <context>
@@ -202,6 +215,11 @@
         <translation>HTML-код этого текста слишком длинный для области кода: больше %L1 символов. Выделите часть текста и повторите попытку.</translation>
     </message>
     <message>
+        <source>New Text</source>
+        <extracomment>The command that empties both panes, to start writing afresh.</extracomment>
+        <translation>Ифкуиль (2004)</translation>
+    </message>
+    <message>
         <source>Check New Ithkuil Words</source>
         <translation>Проверять слова нового ифкуиля</translation>
     </message>
@@ -231,6 +249,55 @@
     <message>
         <source>The formatted text is too large to paste here: more than %L1 characters of markup, and it has no plain-text version to paste instead.</source>
         <translation>Форматированный текст слишком велик для вставки: в нём больше %L1 символов разметки, а версии без форматирования, которую можно вставить вместо него, нет.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>morvadel is already running, but its window does not answer. Close it, or end it, and start morvadel again.</source>
+        <translation>morvadel уже запущен, но его окно не отвечает. Закройте его или завершите программу и запустите morvadel снова.</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeeper</name>
+    <message>
+        <source>it holds more than the symbol pane takes at once, %L1 characters</source>
+        <translation>в нём больше символов, чем область символов принимает за раз (%L1)</translation>
+    </message>
+    <message>
+        <source>The text could not be kept for the next start: %1. It stays in the window; copy what you want to keep.</source>
+        <translation>Не удалось сохранить текст до следующего запуска: %1. Текст остаётся в окне; скопируйте то, что хотите сохранить.</translation>
+    </message>
+</context>
+<context>
+    <name>TextStore</name>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>он больше %L1 МБ</translation>
+    </message>
+    <message>
+        <source>The text kept from the last time could not be read (%1). It is left as it is, in %2, and the text of this session will not be kept.</source>
+        <translation>Не удалось прочитать текст, сохранённый в прошлый раз (%1). Он оставлен как есть, в %2, а текст этого сеанса сохраняться не будет.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>он повреждён</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of morvadel</source>
+        <translation>он записан более новой версией morvadel</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The text kept from the last time could not be read: %1. It could not be set aside either, and is left as it is, in %2; the text of this session will not be kept.</source>
+        <translation>Не удалось прочитать текст, сохранённый в прошлый раз: %1. Отложить его тоже не удалось, он оставлен как есть, в %2; текст этого сеанса сохраняться не будет.</translation>
+    </message>
+    <message>
+        <source>The text kept from the last time could not be read: %1. It has been set aside, unchanged, as %2, and morvadel starts with empty panes.</source>
+        <translation>Не удалось прочитать текст, сохранённый в прошлый раз: %1. Он отложен без изменений в файл %2, а morvadel начинает с пустыми областями.</translation>
     </message>
 </context>
 <context>
@@ -310,7 +377,7 @@
     </message>
     <message>
         <source>‘%1’ holds a letter that New Ithkuil does not have.</source>
-        <translation>В «%1» есть буква, которой нет в новом ифкуиле.</translation>
+        <translation>В «%1» есть буква, которой нет в новом Ithkuil.</translation>
     </message>
     <message>
         <source>‘%1’ has no vowel to stress.</source>
@@ -342,7 +409,7 @@
     </message>
     <message>
         <source>‘%1’ is not a letter of New Ithkuil.</source>
-        <translation>«%1» — не буква нового ифкуиля.</translation>
+        <translation>«%1» — не буква нового Ithkuil.</translation>
     </message>
     <message>
         <source>A diphthong cannot stand next to another vowel.</source>
@@ -354,7 +421,7 @@
     </message>
     <message>
         <source>‘%1’ is not a vowel-form of New Ithkuil.</source>
-        <translation>«%1» — не гласная форма нового ифкуиля.</translation>
+        <translation>«%1» — не гласная форма нового Ithkuil.</translation>
     </message>
     <message>
         <source>After y- and w-, this vowel-form is written as in ‘%1’.</source>
