@@ -177,15 +177,17 @@ QList<WordFinding> WordChecker::checkPart(QStringView part, qsizetype position)
     }
     if (findings.isEmpty()) {
         findings = checkLetters(letters);
-        // The sentence prefix ç- (çë- before consonants) goes before a
-        // word that is whole without it.
-        if (!findings.isEmpty() && letters.first().sound == u'ç') {
-            const qsizetype prefix = letters.size() > 1 && letters.at(1).sound == u'ë' ? 2 : 1;
+        // The sentence prefix goes before a word that is whole without it:
+        // çë- before any, ç- before a vowel, w- or ç- (çw-, çç-).
+        if (!findings.isEmpty() && letters.first().sound == u'ç' && letters.size() > 1) {
+            const char16_t next = letters.at(1).sound;
+            const qsizetype prefix = next == u'ë' ? 2 : 1;
             const QList<IthkuilLetter> rest = letters.mid(prefix);
+            const bool fits = prefix == 2 || IthkuilLetters::isVowel(next) || next == u'w' || next == u'ç';
             const bool restHasVowel = std::any_of(rest.cbegin(), rest.cend(), [](const IthkuilLetter &l) {
                 return IthkuilLetters::isVowel(l.sound);
             });
-            if (restHasVowel && checkLetters(rest).isEmpty())
+            if (fits && restHasVowel && checkLetters(rest).isEmpty())
                 findings.clear();
         }
     }
