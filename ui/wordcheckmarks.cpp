@@ -273,7 +273,10 @@ void WordCheckMarks::layoutUpdated(const QRectF &area)
     }
     // As the pane maps it to its viewport.
     const QPointF scrolled(m_pane.horizontalScrollBar()->value(), m_pane.verticalScrollBar()->value());
-    m_overlay->update(area.translated(-scrolled).toAlignedRect().adjusted(-4, 0, 4, 4));
+    // Qt says "everything" with a rectangle a billion pixels wide.
+    const QRectF seen = area.translated(-scrolled).adjusted(-4, 0, 4, 4) & QRectF(m_overlay->rect());
+    if (!seen.isEmpty())
+        m_overlay->update(seen.toAlignedRect());
 }
 
 void WordCheckMarks::caretMoved()
