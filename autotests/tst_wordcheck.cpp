@@ -34,8 +34,12 @@ WordCheckMarks *marksOf(SymbolEdit *pane)
 QStringList markedWords(SymbolEdit *pane)
 {
     QStringList words;
-    for (const WordCheckMarks::Mark &mark : marksOf(pane)->marks())
-        words.append(mark.span.selectedText() + u": "_s + mark.finding.rule);
+    for (const WordCheckMarks::Mark &mark : marksOf(pane)->marks()) {
+        QTextCursor word(pane->document());
+        word.setPosition(mark.start);
+        word.setPosition(mark.end, QTextCursor::KeepAnchor);
+        words.append(word.selectedText() + u": "_s + mark.finding.rule);
+    }
     return words;
 }
 

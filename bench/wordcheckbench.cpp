@@ -173,6 +173,10 @@ int main(int argc, char *argv[])
             word("WordUncheckedInOneParagraph", false, false)->Arg(100'000)->Iterations(30);
             word("WordCheckedInOneParagraph", false, true)->Arg(100'000)->Iterations(30);
         }
+        for (int round = 0; round < 2; ++round) {
+            word("WordUncheckedInOneParagraph", false, false)->Arg(1'000'000)->Iterations(5);
+            word("WordCheckedInOneParagraph", false, true)->Arg(1'000'000)->Iterations(5);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -49,10 +49,9 @@ constexpr int LookBack = 64;
 // Longer than any New Ithkuil word, hyphenated ones among them.
 constexpr int LongestWord = 200;
 
-// Its position in the text: Qt keeps it up to date as the text changes.
 int startOf(const WordCheckMarks::Mark &mark)
 {
-    return mark.span.selectionStart();
+    return mark.start;
 }
 
 void drawWave(QPainter &painter, qreal left, qreal right, qreal baseline)
@@ -159,7 +158,7 @@ const WordCheckMarks::Mark *WordCheckMarks::markAt(int position) const
     if (after == m_marks.cbegin())
         return nullptr;
     const Mark &mark = *std::prev(after);
-    return position < mark.span.selectionEnd() ? &mark : nullptr;
+    return position < mark.end ? &mark : nullptr;
 }
 
 void WordCheckMarks::judgeAll()
@@ -183,29 +182,28 @@ void WordCheckMarks::judge(int from, int to)
         to = word.second;
     to = std::min(to, document.characterCount() - 1);
 
-    // The old marks there go, those of words that are gone with them,
-    // which Qt has left empty at the edit.
+    // The old marks there go.
     const auto first = std::lower_bound(m_marks.begin(), m_marks.end(), from,
-                                        [](const Mark &m, int p) { return m.span.selectionEnd() < p; });
+                                        [](const Mark &m, int p) { return m.end < p; });
     auto last = first;
-    while (last != m_marks.end() && startOf(*last) <= to)
+    while (last != m_marks.end() && last->start <= to)
         ++last;
-    m_marks.erase(std::remove_if(first, last,
-                                 [&](const Mark &mark) {
-                                     return !mark.span.hasSelection()
-                                         || (startOf(mark) < to && mark.span.selectionEnd() > from);
-                                 }),
-                  last);
+    const auto kept = std::remove_if(first, last, [&](const Mark &mark) { return mark.start < to && mark.end > from; });
+    bool changed = kept != last;
+    m_marks.erase(kept, last);
 
     // The caret's word waits until the caret leaves it.
     const auto caretWord = wordAt(m_pane.textCursor().position());
     m_pendingStart = caretWord.first;
     m_pendingEnd = caretWord.second;
 
-    QTextCursor range(&document);
-    range.setPosition(from);
-    range.setPosition(to, QTextCursor::KeepAnchor);
-    const QString text = range.selectedText();
+    // Read a character at a time: a cursor that is moved asks the layout
+    // where it is, which in a long paragraph not laid out yet costs a
+    // layout of all of it.
+    QString text;
+    text.reserve(to - from);
+    for (int p = from; p < to; ++p)
+        text += document.characterAt(p);
     int lastWord = -1;
     for (const Keyboard::WordFinding &finding : Keyboard::WordChecker::checkText(text)) {
         const int start = from + int(finding.position);
@@ -215,18 +213,21 @@ void WordCheckMarks::judge(int from, int to)
         if (caretWord.first >= 0 && start < caretWord.second && end > caretWord.first)
             continue;
         lastWord = start;
-        Mark mark{QTextCursor(&document), finding};
-        mark.span.setPosition(start);
-        mark.span.setPosition(end, QTextCursor::KeepAnchor);
         const auto at = std::lower_bound(m_marks.begin(), m_marks.end(), start,
-                                         [](const Mark &m, int p) { return startOf(m) < p; });
-        m_marks.insert(at, mark);
+                                         [](const Mark &m, int p) { return m.start < p; });
+        m_marks.insert(at, Mark{start, end, finding});
+        changed = true;
     }
+    if (changed)
+        repaintLater(from, to);
 }
 
 void WordCheckMarks::repaintLater(int from, int to)
 {
-    if (m_repaintFrom < 0)
+    // After an edit, once the pane has laid it out (layoutUpdated);
+    // asked where letters are before then, Qt would lay a long paragraph
+    // out once more. After a move, the layout is as it was.
+    if (m_repaintFrom < 0 && !m_edited)
         QMetaObject::invokeMethod(this, &WordCheckMarks::repaintJudged, Qt::QueuedConnection);
     m_repaintFrom = m_repaintFrom < 0 ? from : std::min(m_repaintFrom, from);
     m_repaintTo = std::max(m_repaintTo, to);
@@ -252,31 +253,33 @@ void WordCheckMarks::repaintJudged()
 
 void WordCheckMarks::textChanged(int position, int removed, int added)
 {
-    Q_UNUSED(removed);
     if (!m_active)
         return;
-    // The pane lays the edit out and repaints it, and the marks with it
-    // (layoutUpdated); asked where letters are before then, Qt would lay
-    // a long paragraph out once more.
+    // The marks after the edit move with the text; those it touched go,
+    // and their words are judged again below.
+    const auto touched = std::lower_bound(m_marks.begin(), m_marks.end(), position,
+                                          [](const Mark &m, int p) { return m.end < p; });
+    auto after = touched;
+    while (after != m_marks.end() && after->start < position + removed)
+        ++after;
+    for (auto mark = after; mark != m_marks.end(); ++mark) {
+        mark->start += added - removed;
+        mark->end += added - removed;
+    }
     m_edited = true;
+    const auto kept = std::remove_if(touched, after, [&](const Mark &m) { return m.end > position || m.start >= position; });
+    if (kept != after)
+        repaintLater(position, position + added);
+    m_marks.erase(kept, after);
     judge(position, position + added);
 }
 
-void WordCheckMarks::layoutUpdated(const QRectF &area)
+void WordCheckMarks::layoutUpdated()
 {
+    // Only the marks that changed are drawn again: the pane repaints what
+    // is under the overlay, and all of a long paragraph costs.
     m_edited = false;
-    if (!m_overlay || !m_active)
-        return;
-    if (area.isNull()) {
-        m_overlay->update();
-        return;
-    }
-    // As the pane maps it to its viewport.
-    const QPointF scrolled(m_pane.horizontalScrollBar()->value(), m_pane.verticalScrollBar()->value());
-    // Qt says "everything" with a rectangle a billion pixels wide.
-    const QRectF seen = area.translated(-scrolled).adjusted(-4, 0, 4, 4) & QRectF(m_overlay->rect());
-    if (!seen.isEmpty())
-        m_overlay->update(seen.toAlignedRect());
+    repaintJudged();
 }
 
 void WordCheckMarks::caretMoved()
@@ -290,9 +293,6 @@ void WordCheckMarks::caretMoved()
     const int end = m_pendingEnd;
     m_pendingStart = m_pendingEnd = -1;
     judge(start, end);
-    // Left by a move, not an edit: nothing else repaints the word.
-    if (!m_edited)
-        repaintLater(start, end);
 }
 
 void WordCheckMarks::prepareMenu(int position)
@@ -353,7 +353,7 @@ void WordCheckMarks::paintMarks(QWidget &overlay)
     const int first = m_pane.cursorForPosition(QPoint(0, 0)).position();
     const int last = m_pane.cursorForPosition(QPoint(overlay.width(), overlay.height())).position();
     auto mark = std::lower_bound(m_marks.cbegin(), m_marks.cend(), first,
-                                 [](const Mark &m, int p) { return m.span.selectionEnd() < p; });
+                                 [](const Mark &m, int p) { return m.end < p; });
     QPainter painter(&overlay);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(220, 0, 0), 1));
@@ -362,7 +362,7 @@ void WordCheckMarks::paintMarks(QWidget &overlay)
         // A word that wraps is underlined on each of its lines.
         at.setPosition(startOf(*mark));
         QRect segment = m_pane.cursorRect(at);
-        for (int p = startOf(*mark) + 1; p <= mark->span.selectionEnd(); ++p) {
+        for (int p = startOf(*mark) + 1; p <= mark->end; ++p) {
             at.setPosition(p);
             const QRect next = m_pane.cursorRect(at);
             if (next.top() != segment.top()) {

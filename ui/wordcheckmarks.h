@@ -11,7 +11,6 @@
 #include <QTextCursor>
 
 class QAction;
-class QRectF;
 class QTextEdit;
 class QWidget;
 
@@ -38,7 +37,10 @@ public:
 
     // The words underlined, in order, each with its first finding.
     struct Mark {
-        QTextCursor span; // selects the word; Qt moves it with the edits
+        // Where the word is: moved with each edit, as a cursor would be,
+        // without asking the layout where it is.
+        int start;
+        int end;
         Keyboard::WordFinding finding;
     };
     const QList<Mark> &marks() const { return m_marks; }
@@ -67,7 +69,7 @@ private:
     // out what changed.
     void repaintLater(int from, int to);
     void repaintJudged();
-    void layoutUpdated(const QRectF &area);
+    void layoutUpdated();
     bool isWordCharacter(int position) const;
     void prepareMenu(int position);
     void ignoreMenuWord();
