@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Check New Ithkuil Words</source>
-        <translation>Проверять слова нового ифкуиля</translation>
+        <translation>Проверять слова нового Ithkuil</translation>
     </message>
     <message>
         <source>Stress on the Last Syllable</source>
