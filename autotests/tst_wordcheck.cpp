@@ -106,6 +106,11 @@ void TestWordCheck::underlinedOnceTheCaretLeaves()
     QCOMPARE(shown.symbolText(), u"Wattáu tal "_s);
     QCOMPARE(markedWords(pane), QStringList());
     QCOMPARE(redPixels(pane), 0);
+
+    // Letters that run on longer than any word: their bits are not judged
+    // one by one, and the words after them still are.
+    type(pane, QString(300, u'ň') + u" ttal "_s);
+    QCOMPARE(markedWords(pane), QStringList{u"ttal: 6.2"_s});
 }
 
 void TestWordCheck::findingInTooltipAndMenu()

@@ -174,7 +174,8 @@ void WordCheckMarks::judge(int from, int to)
         from = word.first;
     for (int back = from - 1; back >= 0 && back > from - LookBack; --back) {
         if (isWordCharacter(back)) {
-            from = wordAt(back).first;
+            if (const int previous = wordAt(back).first; previous >= 0)
+                from = previous;
             break;
         }
     }
@@ -192,18 +193,31 @@ void WordCheckMarks::judge(int from, int to)
     bool changed = kept != last;
     m_marks.erase(kept, last);
 
+    // An edit inside letters that run on past any word's length judges
+    // nothing: bits of them are no words either.
+    if (to - from <= LongestWord && isWordCharacter(from) && wordAt(from).first < 0)
+        return;
+
     // The caret's word waits until the caret leaves it.
     const auto caretWord = wordAt(m_pane.textCursor().position());
     m_pendingStart = caretWord.first;
     m_pendingEnd = caretWord.second;
 
-    // Read a character at a time: a cursor that is moved asks the layout
-    // where it is, which in a long paragraph not laid out yet costs a
-    // layout of all of it.
+    // A few words are read a character at a time: a cursor that is moved
+    // asks the layout where it is, which in a long paragraph not laid out
+    // yet costs a layout of all of it. Much more comes from a paste or the
+    // whole text, where a cursor is quicker.
     QString text;
-    text.reserve(to - from);
-    for (int p = from; p < to; ++p)
-        text += document.characterAt(p);
+    if (to - from > 1000) {
+        QTextCursor range(&document);
+        range.setPosition(from);
+        range.setPosition(to, QTextCursor::KeepAnchor);
+        text = range.selectedText();
+    } else {
+        text.reserve(to - from);
+        for (int p = from; p < to; ++p)
+            text += document.characterAt(p);
+    }
     int lastWord = -1;
     for (const Keyboard::WordFinding &finding : Keyboard::WordChecker::checkText(text)) {
         const int start = from + int(finding.position);
