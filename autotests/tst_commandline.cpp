@@ -358,6 +358,11 @@ void TestCommandLine::checksWords_data()
         << u"<stdin>:1:9: Ttaláu: rule 6.2: A stop is not doubled at the start or the end of a word.\n"
            u"<stdin>:2:7: kala’: rule 1.5: The glottal stop cannot end a word.\n"_s
         << 1;
+    // A column is a character, one outside the Basic Multilingual Plane
+    // too.
+    QTest::newRow("wide character") << "\xF0\x9D\x92\x9C ttal\n"_ba
+                                    << u"<stdin>:1:3: ttal: rule 6.2: A stop is not doubled at the start or the end of a word.\n"_s
+                                    << 1;
     QTest::newRow("two in a word, one in a part")
         << "kálálá tal-qal\n"_ba
         << u"<stdin>:1:1: kálálá: rule grammar 1.3.1: A word takes at most one stress mark.\n"

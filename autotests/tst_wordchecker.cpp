@@ -8,6 +8,7 @@
 
 #include "consonantclusters.h"
 #include "ithkuilletters.h"
+#include "newithkuilwords.h"
 #include "stressplacer.h"
 #include "typingcases.h"
 #include "wordchecker.h"
@@ -184,10 +185,9 @@ void TestWordChecker::rootChartAgreesWithTheGeneralBans()
 // fixture names with the rule they break.
 void TestWordChecker::sampleSentences()
 {
-    const QHash<QString, QString> slips{
-        // A doubled stop at a word's start (the grammar's 1.4 as well).
-        {u"Ttaláu"_s, u"6.2"_s},
-    };
+    QHash<QString, QString> slips;
+    for (const WordCase &c : SampleSlips)
+        slips.insert(c.word, c.rule);
     for (const SampleSentence &sample : SampleSentences) {
         if (sample.set != KeySet::NewIthkuil2023)
             continue;
@@ -207,32 +207,8 @@ void TestWordChecker::wordsBreakingRules_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("rule");
-    // clang-format off
-    const QList<std::pair<const char16_t *, const char *>> cases {
-        {u"kaea", "1.4"}, {u"malëuia", "1.3"}, {u"kaiá", "1.3"},
-        {u"kala’", "1.5"}, {u"ka’’a", "1.7"}, {u"awwa", "1.7"}, {u"ammma", "1.7"},
-        {u"kal’a", "2.1"}, {u"atsa", "2.2"}, {u"adḑa", "2.2"}, {u"agxa", "2.3"}, {u"akňa", "2.3"},
-        {u"apba", "2.4"}, {u"agka", "2.4"}, {u"afva", "2.5"}, {u"ačca", "2.5"}, {u"ašca", "2.6"},
-        {u"asẓa", "2.7"}, {u"asza", "2.8"}, {u"ačsa", "2.9"}, {u"açsa", "2.10"}, {u"axça", "2.10"},
-        {u"anca", "2.11"}, {u"ampta", "2.12"}, {u"angḑa", "2.12"}, {u"ampsa", "2.13"}, {u"ankša", "2.13"},
-        {u"anpa", "2.14"}, {u"anfka", "2.15"}, {u"aňka", "2.16"}, {u"aňya", "2.16"}, {u"axsa", "2.17"},
-        {u"axřa", "2.17"}, {u"abļa", "2.18"}, {u"aļsa", "2.18"}, {u"ahřa", "2.20"}, {u"arřa", "2.20"},
-        {u"ařra", "2.21"}, {u"awka", "2.22"}, {u"aḑsa", "2.23"}, {u"anňa", "2.23"}, {u"aççal", "2.24"},
-        {u"aļļa", "2.24"},
-        {u"ļal", "3.1"}, {u"ktal", "3.2"}, {u"pmal", "3.2"}, {u"kļal", "3.2"}, {u"řwal", "3.2"},
-        {u"trmal", "3.3"}, {u"dsal", "2.2"}, {u"pfral", "3.3"}, {u"pstkwal", "3"}, {u"pstmal", "3.4"},
-        {u"kaw", "4.1"}, {u"kay", "4.1"}, {u"kapm", "4.2"}, {u"kasf", "4.2"}, {u"kalrk", "4.3"},
-        {u"kalpšp", "4.4"}, {u"kalpstk", "4.5"},
-        {u"aļa", "5.1"}, {u"aptka", "5.3"}, {u"ampsla", "2.13"}, {u"astrka", "5.4"}, {u"arstrka", "5.5"},
-        {u"annssa", "6.5"}, {u"ttal", "6.2"}, {u"katt", "6.2"},
-        {u"qal", "grammar 1.1"}, {u"kʰal", "grammar 1.1"}, {u"kàl", "grammar 1.1"}, {u"kïl", "grammar 1.1"},
-        {u"kaawa", "grammar 2.1"}, {u"yial", "grammar 2.1"}, {u"wuala", "grammar 2.1"},
-        {u"kálálá", "grammar 1.3.1"}, {u"kaláta", "grammar 1.3.1"}, {u"kálalala", "grammar 1.3.1"},
-        {u"kaíl", "grammar 1.3.1"}, {u"kä́la", "grammar 1.3.1"}, {u"kîla", "grammar 1.3.1"},
-    };
-    // clang-format on
-    for (const auto &[word, rule] : cases)
-        QTest::newRow(qPrintable(QString::fromUtf16(word))) << QString::fromUtf16(word) << QString::fromLatin1(rule);
+    for (const WordCase &c : WordsBreakingRules)
+        QTest::newRow(qPrintable(c.word)) << c.word << c.rule;
 }
 
 void TestWordChecker::wordsBreakingRules()
@@ -249,30 +225,8 @@ void TestWordChecker::wordsBreakingRules()
 void TestWordChecker::wordsThatPass_data()
 {
     QTest::addColumn<QString>("word");
-    // clang-format off
-    const char16_t *const words[] = {
-        // -h ends a word: the document's 1.6 is about the next word.
-        u"kalh", u"ruwih",
-        // The stops before liquids and approximants, ř and the semivowels
-        // among them, and before a fricative of their voicing.
-        u"rwal", u"ryal", u"pçal", u"přal", u"tļal", u"kçal", u"gḑal", u"thaxač",
-        // Clusters the general rules allow and the tables list.
-        u"ksfat", u"pskwal", u"skyal", u"hlwal", u"hmmal", u"mřřal", u"šmyal",
-        u"karst", u"kalpt", u"kalpst", u"kalpstt", u"weksk", u"weňv", u"arkšpa", u"alksodëubzuöřcá",
-        // A glottal stop between vowels, after a vowel before a consonant,
-        // and the parsing adjunct that ends in one.
-        u"sa’i", u"ka’tal", u"morui’ss", u"a’", u"’o’",
-        // The grammar's 1.3: ì and ù are i and u written long; the
-        // alternates after y- and w-.
-        u"karésìa", u"ehùá", u"yuäl", u"wiäl", u"malëuţřaitä",
-        // Bias adjuncts, the sentence prefix, hyphenated words, capitals.
-        u"ňňš", u"çëtal", u"çatal", u"çwala", u"wala-kšilo", u"Wattunkáu",
-        // Stress on the last and third from last syllable; on a diphthong.
-        u"kalá", u"kálala", u"kaláinuna", u"Melëižôr",
-    };
-    // clang-format on
-    for (const char16_t *word : words)
-        QTest::newRow(qPrintable(QString::fromUtf16(word))) << QString::fromUtf16(word);
+    for (const WordCase &c : WordsThatPass)
+        QTest::newRow(qPrintable(c.word)) << c.word;
 }
 
 void TestWordChecker::wordsThatPass()
@@ -364,7 +318,7 @@ void TestWordChecker::wordsInText()
     QCOMPARE(findings.at(2).position, 22);
 
     // Names after a carrier keep their shape; a carrier is no name.
-    QCOMPARE(rules(WordChecker::checkText(u"Esal Qatar tal. Hla Xiang. Sa sa Qatar."_s)), u"Qatar: grammar 1.1"_s);
+    QCOMPARE(rules(WordChecker::checkText(u"Esal Qatar tal. Hla Xiang. Sei Qatar."_s)), u"Qatar: grammar 1.1"_s);
 }
 
 void TestWordChecker::stressPlaced_data()

@@ -22,8 +22,8 @@ set(linux_only
     keylook_hidpi
     # The catalogues are checked with the host's tools, once, on Linux;
     # so is what the engine types, by the community's parser, which runs
-    # on the host's node.
-    translations_complete characternames ithkuilparser
+    # on the host's node, and the checker's words beside it.
+    translations_complete characternames ithkuilparser wordsbesideparser
     # A CMake script, the same on any host.
     windows_version
     # What --help and --version write, matched with Linux's line ends; the

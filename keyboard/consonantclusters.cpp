@@ -126,6 +126,46 @@ bool finalPair(char16_t a, char16_t b)
     }
 }
 
+// The paragraph of 3.2 or 4.2 that says what may follow the first of two
+// consonants at a word's start or end.
+const char *initialPairRule(char16_t a)
+{
+    if (isSibilantFricative(a))
+        return "3.2.1";
+    if (isAffricate(a))
+        return "3.2.2";
+    switch (a) {
+    case u'x': return "3.2.3";
+    case u'ç': return "3.2.4";
+    case u'f': case u'v': case u'ţ': case Dh: return "3.2.5";
+    case u'ļ': return "3.2.6";
+    case u'h': return "3.2.7";
+    case u'm': case u'n': case u'ň': return "3.2.8";
+    case u'l': case u'r': return "3.2.9";
+    default: return "3.2";
+    }
+}
+
+const char *finalPairRule(char16_t a)
+{
+    if (isStop(a))
+        return "4.2.1";
+    if (isSibilantFricative(a) || a == u'ç')
+        return "4.2.3";
+    if (isAffricate(a))
+        return "4.2.4";
+    switch (a) {
+    case u'f': case u'v': return "4.2.5";
+    case u'ţ': case Dh: return "4.2.6";
+    case u'ļ': case u'x': return "4.2.7";
+    case u'm': case u'n': return "4.2.8";
+    case u'ň': return "4.2.9";
+    case u'r': case u'ř': return "4.2.10";
+    case u'l': return "4.2.11";
+    default: return "4.2";
+    }
+}
+
 int geminatePairs(QStringView cluster)
 {
     int pairs = 0;
@@ -383,7 +423,7 @@ std::optional<ClusterBreach> ConsonantClusters::check(QStringView cluster, Place
             return ClusterBreach{"3.1", QT_TRANSLATE_NOOP("WordChecker", "A word cannot begin with ‘ļ’ alone.")};
         if (n == 2 && cluster.at(0) == cluster.at(1))
             return ClusterBreach{"6.2", QT_TRANSLATE_NOOP("WordChecker", "A stop is not doubled at the start or the end of a word.")};
-        return ClusterBreach{n == 2 ? "3.2" : n == 3 ? "3.3" : n == 4 ? "3.4" : "3",
+        return ClusterBreach{n == 2 ? initialPairRule(cluster.front().unicode()) : n == 3 ? "3.3" : n == 4 ? "3.4" : "3",
                              QT_TRANSLATE_NOOP("WordChecker", "A word cannot begin with ‘%1’.")};
     case Place::Medial:
         if (medialAllowed(cluster))
@@ -399,7 +439,7 @@ std::optional<ClusterBreach> ConsonantClusters::check(QStringView cluster, Place
             return ClusterBreach{"1.5", QT_TRANSLATE_NOOP("WordChecker", "The glottal stop cannot end a word.")};
         if (n == 2 && cluster.at(0) == cluster.at(1))
             return ClusterBreach{"6.2", QT_TRANSLATE_NOOP("WordChecker", "A stop is not doubled at the start or the end of a word.")};
-        return ClusterBreach{n == 1 ? "4.1" : n == 2 ? "4.2" : n == 3 ? "4.3" : n == 4 ? "4.4" : "4.5",
+        return ClusterBreach{n == 1 ? "4.1" : n == 2 ? finalPairRule(cluster.front().unicode()) : n == 3 ? "4.3" : n == 4 ? "4.4" : "4.5",
                              QT_TRANSLATE_NOOP("WordChecker", "A word cannot end in ‘%1’.")};
     }
     return std::nullopt;

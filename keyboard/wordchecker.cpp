@@ -60,7 +60,6 @@ void checkStress(const QList<IthkuilLetter> &letters, QStringView sounds, const 
     for (const Run &run : runs) {
         if (!run.vowels)
             continue;
-        const QStringView vowels = sounds.sliced(run.start, run.end - run.start);
         for (qsizetype i = run.start; i < run.end; ++i) {
             const bool secondOfDiphthong = i > run.start && VowelForms::isDiphthong(sounds.sliced(i - 1, 2))
                 && run.end - run.start == 2;
@@ -74,7 +73,6 @@ void checkStress(const QList<IthkuilLetter> &letters, QStringView sounds, const 
             if (letters.at(i).mark == Mark::WrongStress)
                 findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "Ä, ë, ö and ü take the circumflex for stress, the other vowels the acute.")));
         }
-        Q_UNUSED(vowels);
     }
     if (marks > 1) {
         findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "A word takes at most one stress mark.")));
@@ -121,8 +119,9 @@ QList<WordChecker::Span> WordChecker::words(QStringView text)
 bool WordChecker::isCarrier(QStringView word)
 {
     // A formative of the carrier root -s- with the default Ca -l- (esal,
-    // sa, usal), or the carrier adjunct hl-.
-    static const QRegularExpression carrier(u"^[aäeëioöuü]*s[aäeëioöuü’]+(?:l[aäeëioöuü’]*)?$|^hl[aäeëioöuü’]+$"_s);
+    // usal, sala), or the carrier adjunct hl-. Without its -l-, sa or sei
+    // may be any short word.
+    static const QRegularExpression carrier(u"^[aäeëioöuü]*s[aäeëioöuü’]+l[aäeëioöuü’]*$|^hl[aäeëioöuü’]+$"_s);
     // Most words are longer, or have no s: they are not read twice.
     if (word.size() > 8 || !(word.contains(u's', Qt::CaseInsensitive) || word.startsWith(u"hl", Qt::CaseInsensitive)))
         return false;
@@ -177,16 +176,18 @@ QList<WordFinding> WordChecker::checkPart(QStringView part, qsizetype position)
         }
     }
     if (findings.isEmpty()) {
-        findings = checkLetters(part, letters);
-        // The sentence prefix ç- (çë- before consonants) goes before a
-        // word that is whole without it.
-        if (!findings.isEmpty() && letters.first().sound == u'ç') {
-            const qsizetype prefix = letters.size() > 1 && letters.at(1).sound == u'ë' ? 2 : 1;
+        findings = checkLetters(letters);
+        // The sentence prefix goes before a word that is whole without it:
+        // çë- before any, ç- before a vowel, w- or ç- (çw-, çç-).
+        if (!findings.isEmpty() && letters.first().sound == u'ç' && letters.size() > 1) {
+            const char16_t next = letters.at(1).sound;
+            const qsizetype prefix = next == u'ë' ? 2 : 1;
             const QList<IthkuilLetter> rest = letters.mid(prefix);
+            const bool fits = prefix == 2 || IthkuilLetters::isVowel(next) || next == u'w' || next == u'ç';
             const bool restHasVowel = std::any_of(rest.cbegin(), rest.cend(), [](const IthkuilLetter &l) {
                 return IthkuilLetters::isVowel(l.sound);
             });
-            if (restHasVowel && checkLetters(part, rest).isEmpty())
+            if (fits && restHasVowel && checkLetters(rest).isEmpty())
                 findings.clear();
         }
     }
@@ -198,9 +199,8 @@ QList<WordFinding> WordChecker::checkPart(QStringView part, qsizetype position)
     return findings;
 }
 
-QList<WordFinding> WordChecker::checkLetters(QStringView part, const QList<IthkuilLetter> &letters)
+QList<WordFinding> WordChecker::checkLetters(const QList<IthkuilLetter> &letters)
 {
-    Q_UNUSED(part);
     QString sounds;
     sounds.reserve(letters.size());
     for (const IthkuilLetter &letter : letters)

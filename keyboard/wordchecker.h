@@ -33,13 +33,13 @@ public:
     static QList<Span> words(QStringView text);
 
     // Whether the word is a carrier, after which comes a name or a foreign
-    // word (the grammar's 10.2): a stem of the carrier root -s-, or the
-    // carrier adjunct hl-.
+    // word (the grammar's 10.2): a stem of the carrier root -s- with the
+    // default Ca, or the carrier adjunct hl-.
     static bool isCarrier(QStringView word);
 
 private:
     static QList<WordFinding> checkPart(QStringView part, qsizetype position);
-    static QList<WordFinding> checkLetters(QStringView part, const QList<IthkuilLetter> &letters);
+    static QList<WordFinding> checkLetters(const QList<IthkuilLetter> &letters);
 };
 
 } // namespace Keyboard

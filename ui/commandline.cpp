@@ -408,22 +408,24 @@ int CommandLine::runCheck() const
         const QString shown = file == u"-"_s ? u"<stdin>"_s : file;
         QString lines;
         // Lines and columns counted once through the text, as the
-        // findings come in order.
+        // findings come in order; a column is a character, whatever its
+        // size in UTF-16.
         qsizetype line = 1;
-        qsizetype lineStart = 0;
+        qsizetype column = 1;
         qsizetype scanned = 0;
         const QList<Keyboard::WordFinding> findings = Keyboard::WordChecker::checkText(*text);
         for (const Keyboard::WordFinding &finding : findings) {
             for (; scanned < finding.position; ++scanned) {
-                if (text->at(scanned) == u'\n') {
+                const QChar c = text->at(scanned);
+                if (c == u'\n') {
                     ++line;
-                    lineStart = scanned + 1;
+                    column = 1;
+                } else if (!c.isLowSurrogate()) {
+                    ++column;
                 }
             }
-            lines += u"%1:%2:%3: %4: rule %5: %6\n"_s.arg(shown)
-                         .arg(line)
-                         .arg(finding.position - lineStart + 1)
-                         .arg(finding.word, finding.rule, finding.text());
+            lines += u"%1:%2:%3: %4: rule %5: %6\n"_s.arg(shown).arg(line).arg(column).arg(finding.word, finding.rule,
+                                                                                          finding.text());
         }
         if (!findings.isEmpty() && status == 0)
             status = 1;

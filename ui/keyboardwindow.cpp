@@ -10,6 +10,8 @@
 #include "symboledit.h"
 #include "textkeeper.h"
 #include "typinghistory.h"
+#include "stressplacer.h"
+#include "wordcheckmarks.h"
 #include "typingrelay.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPalette>
+#include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -83,6 +86,8 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
     , m_newText(new QAction(this))
     , m_htmlOfLetters(new QAction(this))
     , m_history(new TypingHistory(*m_symbolEdit, *m_codeEdit, this))
+    , m_wordMarks(new WordCheckMarks(*m_symbolEdit))
+    , m_checkWords(new QAction(this))
 {
     setObjectName(u"keyboardWindow"_s);
     setWindowTitle(tr("Ithkuil Virtual Keyboard"));
@@ -128,6 +133,7 @@ KeyboardWindow::KeyboardWindow(std::optional<Keyboard::KeySet> keys, QWidget *pa
         m_symbolEdit->addAction(choice);
         m_codeEdit->addAction(choice);
     }
+    addWordCommands();
     // The marks follow the rules of the keys shown.
     m_symbolEdit->setKeySet(m_chooser->keySet());
     m_symbolEdit->setTypesMarks(m_chooser->typesMarks());
@@ -241,6 +247,93 @@ void KeyboardWindow::showKeySet(Keyboard::KeySet set)
 {
     m_keyPanel->setKeySet(set);
     m_symbolEdit->setKeySet(set);
+    followWordCheck();
+}
+
+namespace {
+
+// Whether the words of the symbol pane are checked while the New Ithkuil
+// keys are shown: on until the user turns it off.
+const auto CheckWordsSetting = u"checkNewIthkuilWords"_s;
+
+} // namespace
+
+void KeyboardWindow::addWordCommands()
+{
+    m_checkWords->setObjectName(u"checkWords"_s);
+    m_checkWords->setText(tr("Check New Ithkuil Words"));
+    m_checkWords->setCheckable(true);
+    m_checkWords->setChecked(QSettings().value(CheckWordsSetting, true).toBool());
+    addCommand(m_checkWords);
+    connect(m_checkWords, &QAction::toggled, this, [this](bool on) {
+        QSettings().setValue(CheckWordsSetting, on);
+        followWordCheck();
+    });
+    const struct {
+        const char *name;
+        const char *text;
+        Qt::Key key;
+        Keyboard::StressPlacer::Syllable syllable;
+    } stresses[] = {
+        {"stressLast", QT_TR_NOOP("Stress on the Last Syllable"), Qt::Key_1, Keyboard::StressPlacer::Syllable::Last},
+        {"stressNextToLast", QT_TR_NOOP("Stress on the Next to Last"), Qt::Key_2,
+         Keyboard::StressPlacer::Syllable::NextToLast},
+        {"stressThirdFromLast", QT_TR_NOOP("Stress on the Third from Last"), Qt::Key_3,
+         Keyboard::StressPlacer::Syllable::ThirdFromLast},
+    };
+    for (const auto &stress : stresses) {
+        auto *command = new QAction(tr(stress.text), this);
+        command->setObjectName(QString::fromLatin1(stress.name));
+        command->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | stress.key));
+        command->setShortcutContext(Qt::WindowShortcut);
+        addCommand(command);
+        const int syllable = int(stress.syllable);
+        connect(command, &QAction::triggered, this, [this, syllable] { placeStress(syllable); });
+        m_stressCommands.append(command);
+    }
+    for (QAction *entry : m_wordMarks->menuEntries())
+        m_symbolEdit->addAction(entry);
+    followWordCheck();
+}
+
+void KeyboardWindow::followWordCheck()
+{
+    const bool newIthkuil = m_chooser->keySet() == Keyboard::KeySet::NewIthkuil2023;
+    m_checkWords->setVisible(newIthkuil);
+    for (QAction *command : std::as_const(m_stressCommands))
+        command->setVisible(newIthkuil);
+    m_wordMarks->setActive(newIthkuil && m_checkWords->isChecked());
+}
+
+void KeyboardWindow::placeStress(int syllable)
+{
+    const auto [start, end] = m_wordMarks->wordAt(m_symbolEdit->textCursor().position());
+    if (start < 0) {
+        showRefusal(tr("Put the caret in a word to place its stress."));
+        return;
+    }
+    QTextCursor word(m_symbolEdit->document());
+    word.setPosition(start);
+    word.setPosition(end, QTextCursor::KeepAnchor);
+    const QString letters = word.selectedText();
+    const auto placed = Keyboard::StressPlacer::place(letters, Keyboard::StressPlacer::Syllable(syllable));
+    if (placed.reason) {
+        showRefusal(QCoreApplication::translate("WordChecker", placed.reason).arg(letters));
+        return;
+    }
+    // Only the letters that change, so that the last key's letter, when
+    // it is one of them, has its code follow.
+    qsizetype same = 0;
+    while (same < letters.size() && same < placed.word.size() && letters.at(same) == placed.word.at(same))
+        ++same;
+    if (same == letters.size() && same == placed.word.size())
+        return;
+    qsizetype sameEnd = 0;
+    while (sameEnd < letters.size() - same && sameEnd < placed.word.size() - same
+           && letters.at(letters.size() - 1 - sameEnd) == placed.word.at(placed.word.size() - 1 - sameEnd))
+        ++sameEnd;
+    m_history->replaceLetters(start + int(same), int(letters.size() - same - sameEnd),
+                              placed.word.sliced(same, placed.word.size() - same - sameEnd));
 }
 
 void KeyboardWindow::pressKey(const Keyboard::Key &key, bool byMouse)

@@ -17,6 +17,7 @@ class KeySetChooser;
 class QAction;
 class SymbolEdit;
 class TypingHistory;
+class WordCheckMarks;
 
 // The program's one window: the symbol pane, the bar, the code pane, the
 // keys and the strip under them, at the fixed size the key grid was drawn
@@ -92,6 +93,18 @@ private:
 
     void showRefusal(const QString &reason);
 
+    // "Check New Ithkuil Words", remembered between runs, and the three
+    // stress commands, in both panes' menus: with the New Ithkuil keys
+    // shown, the words of the symbol pane are checked, and the stress of
+    // the word at its caret can be placed.
+    void addWordCommands();
+    void followWordCheck();
+    // The word at the symbol pane's caret with its stress on the syllable
+    // (StressPlacer::Syllable), as one step of both panes, its code
+    // following as for a mark typed after it; a word that cannot take it
+    // is said in a message.
+    void placeStress(int syllable);
+
     SymbolEdit *m_symbolEdit;
     CodeEdit *m_codeEdit;
     Splitter *m_splitter;
@@ -100,4 +113,7 @@ private:
     QAction *m_newText;
     QAction *m_htmlOfLetters;
     TypingHistory *m_history;
+    WordCheckMarks *m_wordMarks;
+    QAction *m_checkWords;
+    QList<QAction *> m_stressCommands;
 };

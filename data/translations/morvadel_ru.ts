@@ -219,6 +219,26 @@
         <extracomment>The command that empties both panes, to start writing afresh.</extracomment>
         <translation>Ифкуиль (2004)</translation>
     </message>
+    <message>
+        <source>Check New Ithkuil Words</source>
+        <translation>Проверять слова нового Ithkuil</translation>
+    </message>
+    <message>
+        <source>Stress on the Last Syllable</source>
+        <translation>Ударение на последний слог</translation>
+    </message>
+    <message>
+        <source>Stress on the Next to Last</source>
+        <translation>Ударение на предпоследний слог</translation>
+    </message>
+    <message>
+        <source>Stress on the Third from Last</source>
+        <translation>Ударение на третий слог от конца</translation>
+    </message>
+    <message>
+        <source>Put the caret in a word to place its stress.</source>
+        <translation>Поставьте курсор в слово, чтобы поставить в нём ударение.</translation>
+    </message>
 </context>
 <context>
     <name>PastedText</name>
@@ -278,6 +298,19 @@
     <message>
         <source>The text kept from the last time could not be read: %1. It has been set aside, unchanged, as %2, and morvadel starts with empty panes.</source>
         <translation>Не удалось прочитать текст, сохранённый в прошлый раз: %1. Он отложен без изменений в файл %2, а morvadel начинает с пустыми областями.</translation>
+    </message>
+</context>
+<context>
+    <name>WordCheckMarks</name>
+    <message>
+        <source>Rule %1: %2</source>
+        <extracomment>A word&apos;s finding in the symbol pane&apos;s menu: %1 is the rule, %2 what is wrong.</extracomment>
+        <translation>Правило %1: %2</translation>
+    </message>
+    <message>
+        <source>Ignore ‘%1’</source>
+        <extracomment>In the symbol pane&apos;s menu on an underlined word: %1 is the word.</extracomment>
+        <translation>Пропускать «%1»</translation>
     </message>
 </context>
 <context>
