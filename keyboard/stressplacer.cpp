@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stressplacer.h"
 
-#include "ithkuilletters.h"
 #include "vowelforms.h"
 
 #include <QCoreApplication>
-#include <QList>
 
 namespace Keyboard {
 
@@ -18,9 +16,9 @@ bool isDiphthong(char16_t first, char16_t second)
     return VowelForms::isDiphthong(QStringView(pair, 2));
 }
 
-// The index of the letter that carries each syllable's stress: the first
-// vowel of a diphthong, each vowel of a conjunct.
-QList<qsizetype> syllableVowels(const QList<IthkuilLetter> &letters)
+} // namespace
+
+QList<qsizetype> StressPlacer::syllableVowels(const QList<IthkuilLetter> &letters)
 {
     QList<qsizetype> vowels;
     for (qsizetype i = 0; i < letters.size(); ++i) {
@@ -35,8 +33,6 @@ QList<qsizetype> syllableVowels(const QList<IthkuilLetter> &letters)
     }
     return vowels;
 }
-
-} // namespace
 
 int StressPlacer::syllables(QStringView word)
 {

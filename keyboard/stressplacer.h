@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ithkuilletters.h"
+
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -27,6 +30,9 @@ public:
     // How many syllables the word has; -1 when it holds a letter that New
     // Ithkuil does not have.
     static int syllables(QStringView word);
+    // The letter that carries each syllable's stress, first to last: the
+    // first vowel of a diphthong, each vowel of a conjunct.
+    static QList<qsizetype> syllableVowels(const QList<IthkuilLetter> &letters);
 };
 
 } // namespace Keyboard

@@ -3,6 +3,7 @@
 #include "wordchecker.h"
 
 #include "consonantclusters.h"
+#include "stressplacer.h"
 #include "vowelforms.h"
 
 #include <QRegularExpression>
@@ -47,32 +48,29 @@ WordFinding finding(const char *rule, const char *message, const QString &detail
 
 const char *const StressSection = "grammar 1.3.1";
 
-void checkStress(const QList<IthkuilLetter> &letters, QStringView sounds, const QList<Run> &runs,
-                 QList<WordFinding> &findings)
+void checkStress(const QList<IthkuilLetter> &letters, QList<WordFinding> &findings)
 {
     using Mark = IthkuilLetter::Mark;
-    // The first letter of each syllable's vowel, and whether a mark is on
-    // the second of a diphthong.
-    QList<qsizetype> syllables;
+    // Which syllable carries a mark, and whether a mark is on the second
+    // vowel of a diphthong, which starts no syllable.
+    const QList<qsizetype> syllables = StressPlacer::syllableVowels(letters);
     qsizetype marks = 0;
     qsizetype stressed = -1;
     bool onSecond = false;
-    for (const Run &run : runs) {
-        if (!run.vowels)
+    qsizetype syllable = -1;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        if (!IthkuilLetters::isVowel(letters.at(i).sound))
             continue;
-        for (qsizetype i = run.start; i < run.end; ++i) {
-            const bool secondOfDiphthong = i > run.start && VowelForms::isDiphthong(sounds.sliced(i - 1, 2))
-                && run.end - run.start == 2;
-            if (!secondOfDiphthong)
-                syllables.append(i);
-            if (letters.at(i).mark == Mark::Stress || letters.at(i).mark == Mark::WrongStress) {
-                ++marks;
-                stressed = syllables.size() - 1;
-                onSecond = onSecond || secondOfDiphthong;
-            }
-            if (letters.at(i).mark == Mark::WrongStress)
-                findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "Ä, ë, ö and ü take the circumflex for stress, the other vowels the acute.")));
+        const bool startsSyllable = syllable + 1 < syllables.size() && syllables.at(syllable + 1) == i;
+        if (startsSyllable)
+            ++syllable;
+        if (letters.at(i).mark == Mark::Stress || letters.at(i).mark == Mark::WrongStress) {
+            ++marks;
+            stressed = syllable;
+            onSecond = onSecond || !startsSyllable;
         }
+        if (letters.at(i).mark == Mark::WrongStress)
+            findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "Ä, ë, ö and ü take the circumflex for stress, the other vowels the acute.")));
     }
     if (marks > 1) {
         findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "A word takes at most one stress mark.")));
@@ -251,7 +249,7 @@ QList<WordFinding> WordChecker::checkLetters(const QList<IthkuilLetter> &letters
                                         before + alternate.toString()));
         }
     }
-    checkStress(letters, sounds, runs, findings);
+    checkStress(letters, findings);
     return findings;
 }
 
