@@ -5,6 +5,7 @@
 // method is written from: which sequences it holds, of which kind, and
 // how deep it goes, against the rules as the README states them.
 
+#include "keysetrows.h"
 #include "keystroketree.h"
 
 #include <QTest>
@@ -14,7 +15,6 @@
 using namespace Keyboard;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Keyboard::KeySet)
 Q_DECLARE_METATYPE(Keyboard::KeystrokeTree::Kind)
 
 namespace {
