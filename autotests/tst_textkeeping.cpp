@@ -79,6 +79,7 @@ private slots:
     void init();
     void comesBackAsItWas();
     void savedSoonWithoutClosing();
+    void comesBackHeldToWhatAPasteBrings();
     void unreadableIsSetAside_data();
     void unreadableIsSetAside();
     void newTextIsOneStep_data();
@@ -161,6 +162,32 @@ void TestTextKeeping::savedSoonWithoutClosing()
     QCOMPARE(second.symbolText(), u"cab"_s);
     QCOMPARE(second.codeText(), u"c"_s);
     QCOMPARE(second.symbols()->textCursor().position(), 3);
+}
+
+// A kept file is no more trusted than a paste: what it names is never
+// opened, and only characters and their looks come back.
+void TestTextKeeping::comesBackHeldToWhatAPasteBrings()
+{
+    const QByteArray html = R"(<table><tr><td>a</td><td>b</td></tr></table><img src=\"kept.png\">)"
+                            R"(<a href=\"https://example.org/\" title=\"tip\">link</a>)";
+    write(kept(), R"({"format":1,"symbolHtml":")" + html + R"(","symbolText":"ab link",)"
+                  R"("symbolCaret":{"position":99,"anchor":-5},"codes":"c","codeCaret":{"position":7,"anchor":7}})");
+    write(m_folder->filePath(u"kept.png"_s), "not a picture");
+    KeepingWindow window(m_folder->path());
+    QVERIFY(window.said.isEmpty());
+    QCOMPARE(window.symbolText(), u"a\nb\nlink"_s);
+    const QTextDocument &document = *window.symbols()->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            QVERIFY(!it.fragment().charFormat().isAnchor());
+            QVERIFY(!it.fragment().charFormat().isImageFormat());
+            QVERIFY(it.fragment().charFormat().toolTip().isEmpty());
+        }
+    }
+    // Carets beyond the text, or before it, come back within it.
+    QCOMPARE(window.symbols()->textCursor().position(), int(window.symbolText().size()));
+    QCOMPARE(window.symbols()->textCursor().anchor(), 0);
+    QCOMPARE(window.codes()->textCursor().position(), 1);
 }
 
 void TestTextKeeping::unreadableIsSetAside_data()
