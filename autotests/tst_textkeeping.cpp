@@ -80,6 +80,7 @@ private slots:
     void comesBackAsItWas();
     void savedSoonWithoutClosing();
     void comesBackHeldToWhatAPasteBrings();
+    void longTextComesBackWithItsLooks();
     void unreadableIsSetAside_data();
     void unreadableIsSetAside();
     void newTextIsOneStep_data();
@@ -188,6 +189,27 @@ void TestTextKeeping::comesBackHeldToWhatAPasteBrings()
     QCOMPARE(window.symbols()->textCursor().position(), int(window.symbolText().size()));
     QCOMPARE(window.symbols()->textCursor().anchor(), 0);
     QCOMPARE(window.codes()->textCursor().position(), 1);
+}
+
+// More markup than a paste parses: the pane's own text keeps its looks.
+void TestTextKeeping::longTextComesBackWithItsLooks()
+{
+    QByteArray html;
+    QByteArray text;
+    while (html.size() <= PastedText::MostHtml) {
+        html += "<b>x</b><i>y</i>";
+        text += "xy";
+    }
+    write(kept(), R"({"format":1,"symbolHtml":")" + html + R"(","symbolText":")" + text
+                      + R"(","symbolCaret":{"position":0,"anchor":0},"codes":"","codeCaret":{"position":0,"anchor":0}})");
+    KeepingWindow window(m_folder->path());
+    QVERIFY(window.said.isEmpty());
+    QCOMPARE(window.symbolText().size(), text.size());
+    QTextCursor last(window.symbols()->document());
+    last.movePosition(QTextCursor::End);
+    QVERIFY(last.charFormat().fontItalic());
+    last.movePosition(QTextCursor::Left);
+    QCOMPARE(last.charFormat().fontWeight(), int(QFont::Bold));
 }
 
 void TestTextKeeping::unreadableIsSetAside_data()

@@ -89,8 +89,9 @@ bool isFramePadding(const QTextBlock &block)
 
 } // namespace
 
-PastedText::PastedText(const QMimeData *source, const QTextCharFormat &face)
+PastedText::PastedText(const QMimeData *source, const QTextCharFormat &face, qsizetype mostHtml)
     : m_face(face)
+    , m_mostHtml(mostHtml)
 {
     if (!source)
         return;
@@ -123,7 +124,7 @@ QString PastedText::refusalOf(qsizetype characters)
 
 void PastedText::takeMarkup(const QMimeData &source, const QString &html)
 {
-    if (html.size() <= MostHtml) {
+    if (html.size() <= m_mostHtml) {
         takeHtml(html);
         return;
     }
@@ -134,7 +135,7 @@ void PastedText::takeMarkup(const QMimeData &source, const QString &html)
         // The characters cannot be counted without parsing the markup.
         m_refusal = tr("The formatted text is too large to paste here: more than %L1 characters of markup, "
                        "and it has no plain-text version to paste instead.")
-                        .arg(MostHtml);
+                        .arg(m_mostHtml);
     }
 }
 

@@ -23,8 +23,9 @@ class PastedText
 public:
     // The characters of `source`, with `face` merged into the looks that
     // come with them; characters that come without any are typed in the
-    // caret's format when they go in.
-    PastedText(const QMimeData *source, const QTextCharFormat &face);
+    // caret's format when they go in. Markup of more than `mostHtml`
+    // characters is not parsed (MostHtml).
+    PastedText(const QMimeData *source, const QTextCharFormat &face, qsizetype mostHtml = MostHtml);
 
     // Whether the data holds anything this class can take.
     static bool canTake(const QMimeData *source);
@@ -69,6 +70,7 @@ private:
     void append(QString text, const QTextCharFormat &format);
 
     const QTextCharFormat m_face;
+    const qsizetype m_mostHtml;
     std::vector<Run> m_runs;
     QString m_refusal;
 };

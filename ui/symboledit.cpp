@@ -18,6 +18,8 @@
 #include <QTextCharFormat>
 #include <QTextLayout>
 
+#include <limits>
+
 namespace {
 
 // The face as a format to merge into text: both family properties, since
@@ -219,7 +221,10 @@ void SymbolEdit::clearText()
 
 bool SymbolEdit::takeKept(const QMimeData &kept)
 {
-    const PastedText pasted(&kept, face());
+    // The pane's own text, written by it: its looks come back however much
+    // markup they take, once at the start (bench_keep's Restore), the
+    // kept file's size bounding it.
+    const PastedText pasted(&kept, face(), std::numeric_limits<qsizetype>::max());
     if (pasted.isRefused())
         return false;
     QTextCursor cursor(document());
