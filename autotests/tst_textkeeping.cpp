@@ -191,9 +191,18 @@ void TestTextKeeping::comesBackHeldToWhatAPasteBrings()
     QCOMPARE(window.codes()->textCursor().position(), 1);
 }
 
-// More markup than a paste parses: the pane's own text keeps its looks.
+// More markup than a paste parses, and more letters than a paste takes:
+// the pane's own text comes back whole, looks and all.
 void TestTextKeeping::longTextComesBackWithItsLooks()
 {
+    {
+        const QByteArray letters(PastedText::MostCharacters + 1, 'a');
+        write(kept(), R"({"format":1,"symbolHtml":")" + letters + R"(","symbolText":")" + letters
+                          + R"(","symbolCaret":{"position":0,"anchor":0},"codes":"","codeCaret":{"position":0,"anchor":0}})");
+        KeepingWindow window(m_folder->path());
+        QVERIFY(window.said.isEmpty());
+        QCOMPARE(window.symbols()->document()->characterCount() - 1, letters.size());
+    }
     QByteArray html;
     QByteArray text;
     while (html.size() <= PastedText::MostHtml) {
@@ -227,11 +236,6 @@ void TestTextKeeping::unreadableIsSetAside_data()
     QTest::newRow("a newer format") << QByteArray(good).replace(R"("format":1)", R"("format":2)") << qint64(-1)
                                     << u"newer version"_s;
     QTest::newRow("too large") << good << TextStore::MostBytes + 1 << u"larger than"_s;
-    const QByteArray tooLong(PastedText::MostCharacters + 1, 'a');
-    QTest::newRow("more than a paste takes")
-        << QByteArray(good).replace(R"("symbolHtml":"x","symbolText":"x")",
-                                    "\"symbolHtml\":\"" + tooLong + "\",\"symbolText\":\"" + tooLong + '"')
-        << qint64(-1) << u"more than the symbol pane takes"_s;
 }
 
 void TestTextKeeping::unreadableIsSetAside()

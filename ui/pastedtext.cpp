@@ -89,9 +89,9 @@ bool isFramePadding(const QTextBlock &block)
 
 } // namespace
 
-PastedText::PastedText(const QMimeData *source, const QTextCharFormat &face, qsizetype mostHtml)
+PastedText::PastedText(const QMimeData *source, const QTextCharFormat &face, Origin origin)
     : m_face(face)
-    , m_mostHtml(mostHtml)
+    , m_origin(origin)
 {
     if (!source)
         return;
@@ -104,7 +104,7 @@ PastedText::PastedText(const QMimeData *source, const QTextCharFormat &face, qsi
     } else if (source->hasText()) {
         takePlainText(source->text());
     }
-    if (isRefused())
+    if (isRefused() || m_origin == Origin::KeptText)
         return;
     // Counted as they would go in, whatever they came in.
     qsizetype length = 0;
@@ -124,7 +124,7 @@ QString PastedText::refusalOf(qsizetype characters)
 
 void PastedText::takeMarkup(const QMimeData &source, const QString &html)
 {
-    if (html.size() <= m_mostHtml) {
+    if (html.size() <= MostHtml || m_origin == Origin::KeptText) {
         takeHtml(html);
         return;
     }
@@ -135,7 +135,7 @@ void PastedText::takeMarkup(const QMimeData &source, const QString &html)
         // The characters cannot be counted without parsing the markup.
         m_refusal = tr("The formatted text is too large to paste here: more than %L1 characters of markup, "
                        "and it has no plain-text version to paste instead.")
-                        .arg(m_mostHtml);
+                        .arg(MostHtml);
     }
 }
 

@@ -18,8 +18,6 @@
 #include <QTextCharFormat>
 #include <QTextLayout>
 
-#include <limits>
-
 namespace {
 
 // The face as a format to merge into text: both family properties, since
@@ -219,15 +217,9 @@ void SymbolEdit::clearText()
     setCurrentCharFormat(ownFormat());
 }
 
-bool SymbolEdit::takeKept(const QMimeData &kept)
+void SymbolEdit::takeKept(const QMimeData &kept)
 {
-    // The pane's own text, written by it: its looks come back however much
-    // markup they take, once at the start (bench_keep's Restore), the
-    // kept file's size bounding it.
-    const PastedText pasted(&kept, face(), std::numeric_limits<qsizetype>::max());
-    if (pasted.isRefused())
-        return false;
+    const PastedText pasted(&kept, face(), PastedText::Origin::KeptText);
     QTextCursor cursor(document());
     pasted.insert(cursor);
-    return true;
 }

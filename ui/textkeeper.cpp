@@ -3,7 +3,6 @@
 #include "textkeeper.h"
 
 #include "codeedit.h"
-#include "pastedtext.h"
 #include "symboledit.h"
 
 #include <QEvent>
@@ -67,25 +66,17 @@ QString TextKeeper::restore()
         QMimeData kept;
         kept.setHtml(text.symbolHtml);
         kept.setText(text.symbolText);
-        if (!m_symbols->takeKept(kept)) {
-            bool moved = false;
-            loaded.problem = m_store.setAside(
-                tr("it holds more than the symbol pane takes at once, %L1 characters").arg(PastedText::MostCharacters),
-                &moved);
-            if (!moved)
-                return loaded.problem;
-        } else {
-            m_codes->setPlainText(text.codes);
-            for (QTextDocument *document : {m_symbols->document(), m_codes->document()})
-                document->clearUndoRedoStacks();
-            placeCaret(m_symbols->textCursor(), text.symbolCaret,
-                       [this](const QTextCursor &c) { m_symbols->setTextCursor(c); });
-            placeCaret(m_codes->textCursor(), text.codeCaret,
-                       [this](const QTextCursor &c) { m_codes->setTextCursor(c); });
-            // Scrolled to once the panes are laid out in the shown window.
-            QMetaObject::invokeMethod(m_symbols, &QTextEdit::ensureCursorVisible, Qt::QueuedConnection);
-            QMetaObject::invokeMethod(m_codes, &QPlainTextEdit::ensureCursorVisible, Qt::QueuedConnection);
-        }
+        m_symbols->takeKept(kept);
+        m_codes->setPlainText(text.codes);
+        for (QTextDocument *document : {m_symbols->document(), m_codes->document()})
+            document->clearUndoRedoStacks();
+        placeCaret(m_symbols->textCursor(), text.symbolCaret,
+                   [this](const QTextCursor &c) { m_symbols->setTextCursor(c); });
+        placeCaret(m_codes->textCursor(), text.codeCaret,
+                   [this](const QTextCursor &c) { m_codes->setTextCursor(c); });
+        // Scrolled to once the panes are laid out in the shown window.
+        QMetaObject::invokeMethod(m_symbols, &QTextEdit::ensureCursorVisible, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_codes, &QPlainTextEdit::ensureCursorVisible, Qt::QueuedConnection);
     }
     keepWatching();
     return loaded.problem;

@@ -233,10 +233,6 @@
 <context>
     <name>TextKeeper</name>
     <message>
-        <source>it holds more than the symbol pane takes at once, %L1 characters</source>
-        <translation>в нём больше символов, чем область символов принимает за раз (%L1)</translation>
-    </message>
-    <message>
         <source>The text could not be kept for the next start: %1. It stays in the window; copy what you want to keep.</source>
         <translation>Не удалось сохранить текст до следующего запуска: %1. Текст остаётся в окне; скопируйте то, что хотите сохранить.</translation>
     </message>
