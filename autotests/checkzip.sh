@@ -28,7 +28,8 @@ top=$(ls "$work")
 dir=$work/$top
 
 for file in morvadel.exe morvadel.com README.txt COPYING.txt translations/qtbase_ru.qm fonts/Andika-Regular.ttf \
-            fonts/OFL.txt licenses/Qt/copyright.txt licenses/common-licenses/LGPL-3.txt \
+            fonts/OFL.txt licenses/Qt/copyright.txt licenses/Qt/translations-copyright.txt \
+            licenses/common-licenses/LGPL-3.txt \
             licenses/mingw-w64/gcc-runtime-copyright.txt licenses/mingw-w64/winpthreads-copyright.txt \
             platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
     [ -s "$dir/$file" ] && ok "$file" || fail "no $file"
@@ -42,7 +43,7 @@ grep -q "^Copyright (C) [0-9]* The morvadel developers$" "$dir/README.txt" && gr
     && ok "README.txt has the copyright and the warranty's absence" || fail "README.txt lacks morvadel's notice"
 # The sources of what is built from GCC's own source package, and of the
 # other parts, named with their version.
-for source in "gcc-[0-9]+ [0-9][^ ]*" "gcc-mingw-w64 [0-9]" "mingw-w64 [0-9]" "qt6-base [0-9]"; do
+for source in "gcc-[0-9]+ [0-9][^ ]*" "gcc-mingw-w64 [0-9]" "mingw-w64 [0-9]" "qt6-base [0-9]" "qt6-translations [0-9]"; do
     grep -qE "$source" "$dir/README.txt" && ok "README.txt names the source $source" \
         || fail "README.txt names no source $source"
 done

@@ -14,11 +14,15 @@
 #
 # Then, for the program's window:
 # check WHAT EXPECTED ACTUAL, fail WHAT; finish: exit 1 after any failure
-# read_keys FILE     the visible keys from one of the tests' key files:
-#                    $captions, $codes, $places, the first and last key's
-#                    $first_caption, $first_code, $last_caption and
-#                    $last_code, and $caption_of and $place_of each key by
-#                    number
+# read_geometry COMMAND...
+#                    the window's figures, from the windowgeometry tool
+#                    that COMMAND runs: $designed_width, $designed_height,
+#                    $panel_y, $key_size and the others it prints
+# read_keys FILE SET the visible keys from one of the tests' key files,
+#                    where SET's keys show: $captions, $codes, $places,
+#                    the first and last key's $first_caption, $first_code,
+#                    $last_caption and $last_code, and $caption_of and
+#                    $place_of each key by number
 # find_window        waits for the program's window, framed: $window
 # close              closes it; the program started last, $started, ends
 # title              what the task bar shows
@@ -115,10 +119,26 @@ finish() {
     echo "all checks passed"
 }
 
-# The visible keys as users see them, from the tests' key file: caption,
-# code and place in the key panel, in key order.
+# The figures the window is made of, as the program states them, rather
+# than copies of them here. A Windows build prints its lines with a carriage
+# return; anything that is not a plain figure stops the test.
+read_geometry() {
+    geometry=("$@")
+    local figures line
+    figures=$("${geometry[@]}" | tr -d '\r') || { echo "no window geometry from ${geometry[*]}" >&2; exit 1; }
+    while IFS= read -r line; do
+        [[ $line =~ ^[a-z_]+=([0-9]+|\'[^\']*\')$ ]] || { echo "not a figure: $line" >&2; exit 1; }
+        eval "$line"
+    done <<<"$figures"
+}
+
+# The visible keys as users see them, from the tests' key file: caption
+# and code, in key order, and where the program puts each in the client
+# area.
 read_keys() {
     local number x y visible caption code cp
+    declare -A at=()
+    while read -r number x y; do at[$number]="$x $y"; done < <("${geometry[@]}" --keys "$2" | tr -d '\r')
     captions=
     codes=
     first_caption=
@@ -127,18 +147,19 @@ read_keys() {
     last_caption=
     last_code=
     declare -gA caption_of=() place_of=()
-    while IFS=$'\t' read -r number x y visible caption code; do
+    while IFS=$'\t' read -r number visible caption code; do
         [[ $number =~ ^[0-9]+$ && $visible == yes ]] || continue
         last_caption=
         for cp in $caption; do last_caption+=$(printf "\\U${cp#U+}"); done
         caption_of[$number]=$last_caption
-        place_of[$number]="$x $y"
+        [ -n "${at[$number]:-}" ] || { echo "no key $number among the $2 keys" >&2; exit 1; }
+        place_of[$number]=${at[$number]}
         last_code=$code
         first_caption=${first_caption:-$last_caption}
         first_code=${first_code:-$code}
         captions+=$last_caption
         codes+=$code
-        places+=("$x $y")
+        places+=("${at[$number]}")
     done <"$1"
     ((${#places[@]} > 0)) || { echo "no visible keys in $1" >&2; exit 1; }
 }
@@ -164,19 +185,10 @@ client_origin() {
 client_size() {
     xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
 }
-# The window as it was drawn above the strip under the keys, from the
-# figures it is made of (KeyPanel and KeyboardWindow, which the widget
-# tests hold to 672 by 344): the symbol pane, the bar and the code pane
-# above the key panel, whose 22 columns and five rows of 30-pixel keys lie
-# in a 3-pixel margin, with 6 pixels more before the vowels and one more
-# below. The strip is a line of the window's font with room above and
-# below, whose height in pixels is the widget tests' to hold.
-key_size=30
-grid_margin=3
-# Where the key panel starts in the client area.
-panel_y=$((95 + 3 + 89))
-designed_width=$((2 * grid_margin + 22 * key_size + 6))
-designed_height=$((panel_y + 2 * grid_margin + 5 * key_size + 1))
+# The window as it was drawn above the strip under the keys, which the
+# widget tests hold to its figures; the strip is a line of the window's
+# font with room above and below, whose height in pixels is the widget
+# tests' to hold.
 check_fixed_size() {
     local size hints width height
     size=$(client_size)
@@ -195,7 +207,7 @@ click_key() {
     local cx cy x y
     read -r cx cy < <(client_origin)
     read -r x y <<<"${place_of[$1]}"
-    xdotool mousemove $((cx + x + key_size / 2)) $((cy + panel_y + y + key_size / 2)) mousedown 1 mouseup 1 sleep 0.05
+    xdotool mousemove $((cx + x + key_size / 2)) $((cy + y + key_size / 2)) mousedown 1 mouseup 1 sleep 0.05
 }
 click_every_key() {
     local cx cy x y place
@@ -206,7 +218,7 @@ click_every_key() {
     local clicks=()
     for place in "${places[@]}"; do
         read -r x y <<<"$place"
-        clicks+=(mousemove $((cx + x + key_size / 2)) $((cy + panel_y + y + key_size / 2)) mousedown 1 mouseup 1 sleep 0.05)
+        clicks+=(mousemove $((cx + x + key_size / 2)) $((cy + y + key_size / 2)) mousedown 1 mouseup 1 sleep 0.05)
     done
     xdotool "${clicks[@]}"
 }
@@ -259,9 +271,9 @@ check_copied_html() {
     local html
     html=$(xclip -selection clipboard -o -t text/html)
     check "symbol pane, as HTML, read as text" "$1" "$(decode_html <<<"$html")"
-    grep -q "font-family:'Lucida Sans Unicode'" <<<"$html" && echo "ok: HTML names the face" \
+    grep -qF "font-family:'$face'" <<<"$html" && echo "ok: HTML names the face" \
         || fail "HTML does not name the face: $html"
-    grep -q "font-size:21px" <<<"$html" && echo "ok: HTML gives the face's size" \
+    grep -qF "font-size:${face_pixels}px" <<<"$html" && echo "ok: HTML gives the face's size" \
         || fail "HTML does not give the face's size: $html"
 }
 # HTML character references and tags off, characters left.

@@ -10,6 +10,7 @@
 # as HTML; a second start while it runs, and the text kept through a kill.
 #
 # Usage: e2e-wine.sh path/to/morvadel-<version>-windows-x86_64.zip path/to/keys.tsv
+#                   path/to/windowgeometry.exe
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -27,8 +28,11 @@ program=$(echo "$work"/morvadel-*-windows-x86_64/morvadel.exe)
 
 wine_without_andika "$work"
 
-read_keys "$key_file"
 wine_desktop
+# Beside the program, the tool finds the Qt that the zip brings.
+cp "$3" "$(dirname "$program")/"
+read_geometry "$wine" "$(dirname "$program")/$(basename "$3")"
+read_keys "$key_file" 2004
 
 window=
 started=
@@ -53,7 +57,7 @@ for _ in $(seq $polls); do
     sleep 0.2
 done
 marks=$(perl -CS -e '
-    my ($xwd, $panel_y, $keys) = @ARGV;
+    my ($xwd, $key_size, $keys, $places) = @ARGV;
     open my $f, "<:raw", $xwd or die "$xwd: $!";
     my $data = do { local $/; <$f> };
     my @h = unpack "N25", $data;
@@ -70,8 +74,8 @@ marks=$(perl -CS -e '
     sub ink {
         my ($kx, $ky) = @_;
         my @box;
-        for my $y ($ky + 1 .. $ky + 28) {
-            for my $x ($kx + 1 .. $kx + 28) {
+        for my $y ($ky + 1 .. $ky + $key_size - 2) {
+            for my $x ($kx + 1 .. $kx + $key_size - 2) {
                 next unless dark($x, $y);
                 @box = ($x, $y, $x, $y) unless @box;
                 $box[0] = $x if $x < $box[0]; $box[1] = $y if $y < $box[1];
@@ -80,14 +84,16 @@ marks=$(perl -CS -e '
         }
         return @box;
     }
-    my (%place, %number);
+    my (%at, %place, %number);
+    open my $p, "<", $places or die "$places: $!";
+    while (<$p>) { my ($n, $x, $y) = split; $at{$n} = [$x, $y]; }
     open my $k, "<:encoding(UTF-8)", $keys or die "$keys: $!";
     while (<$k>) {
         chomp;
-        my ($n, $x, $y, $visible, $caption) = split /\t/;
+        my ($n, $visible, $caption) = split /\t/;
         next unless defined $visible && $visible eq "yes" && $n =~ /^\d+$/;
         my $text = join "", map { chr hex s/^U\+//r } split / /, $caption;
-        $place{$text} = [$x, $y + $panel_y];
+        $place{$text} = $at{$n};
         $number{$text} = $n;
     }
     for my $marked ("m\x{300}", "\x{142}\x{301}", "q\x{30C}", "y\x{30C}", "\x{157}\x{301}") {
@@ -115,7 +121,7 @@ marks=$(perl -CS -e '
         print(($ok ? "ok" : "FAIL"), " $what: $above pixels above its letter, $beside beside it, ink from row ",
               $m[1] - $ky, " of the key, the bare letter from row ", $b[1] - $ky, "\n");
     }
-' "$work/window.xwd" "$panel_y" "$key_file")
+' "$work/window.xwd" "$key_size" "$key_file" <(for n in "${!place_of[@]}"; do echo "$n ${place_of[$n]}"; done))
 while IFS= read -r line; do
     case $line in
     ok*) echo "ok: marks drawn: ${line#ok }" ;;
@@ -130,17 +136,17 @@ read -r cx cy < <(client_origin)
 check_copied "symbol pane" "$captions"
 # Wine hands the Windows clipboard's HTML on to X as well.
 check_copied_html "$captions"
-xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+xdotool mousemove $((cx + designed_width / 2)) $((cy + code_pane_y + code_pane_height / 2)) click 1
 check_copied "code pane" "$codes"
 
 # --- Typed text, then Ctrl+Shift+H: the code pane becomes the HTML of the
 # whole symbol pane.
-xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+xdotool mousemove $((cx + designed_width / 2)) $((cy + bar_y / 2)) click 1
 xdotool key --clearmodifiers ctrl+End
 # ">" after b makes no letter of it, so the markup stays as typed.
 xdotool type --delay 20 ', <b> & "x"'
 xdotool key --clearmodifiers ctrl+shift+h
-xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+xdotool mousemove $((cx + designed_width / 2)) $((cy + code_pane_y + code_pane_height / 2)) click 1
 check_copied "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;"
 
 # --- Started again while it runs, with Qt Core's files alone: the running

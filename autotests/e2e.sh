@@ -9,7 +9,7 @@
 # back through the system clipboard.
 #
 # Usage: e2e.sh path/to/morvadel path/to/keys.tsv path/to/newithkuilkeys.tsv
-#               path/to/typedsentences
+#               path/to/typedsentences path/to/windowgeometry
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -23,7 +23,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 needs Xvfb openbox xdotool xclip xprop xwininfo perl
 
 start_desktop
-read_keys "$key_file"
+read_geometry "$5"
+read_keys "$key_file" 2004
 
 window=
 started=
@@ -43,11 +44,15 @@ frame_origin() {
     read -r l _ t _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo "$((x - l)) $((y - t))"
 }
+# A click in the middle of a pane, once $cx and $cy say where the client
+# area is.
+symbol_pane() { xdotool mousemove $((cx + designed_width / 2)) $((cy + bar_y / 2)) click 1; }
+code_pane() { xdotool mousemove $((cx + designed_width / 2)) $((cy + code_pane_y + code_pane_height / 2)) click 1; }
 
 # --- Where the window goes, and that it stays the size it was drawn for.
 start
 check "window title" "Ithkuil Virtual Keyboard" "$(title)"
-check "designed position" "94 201" "$(frame_origin)"
+check "designed position" "$designed_x $designed_y" "$(frame_origin)"
 check_fixed_size "the window"
 size=$(client_size)
 # Read whole before matching: grep -q would stop at the first match and
@@ -74,7 +79,7 @@ copy_all
 check "symbol pane, as text" "$captions" "$(xclip -selection clipboard -o -t UTF8_STRING)"
 check_copied_html "$captions"
 
-xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+code_pane
 copy_all
 copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
 check "code pane" "$codes" "$copied_codes"
@@ -84,13 +89,13 @@ check "code pane decodes to the symbol text" "$captions" "$(decode_html <<<"$cop
 # of both panes, taken back and brought back from either.
 xdotool key --clearmodifiers ctrl+z
 check_copied "code pane after Ctrl+Z" "${codes%"$last_code"}"
-xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+symbol_pane
 check_copied "symbol pane after Ctrl+Z in the code pane" "${captions%"$last_caption"}"
 xdotool key --clearmodifiers ctrl+shift+z
 check_copied "symbol pane after Ctrl+Shift+Z" "$captions"
-xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+code_pane
 check_copied "code pane after Ctrl+Shift+Z in the symbol pane" "$codes"
-xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+symbol_pane
 
 # Typed letters, markup and a new line, then Ctrl+Shift+H: the code pane
 # becomes the HTML of everything in the symbol pane, the keys' letters as
@@ -101,7 +106,7 @@ xdotool type --delay 20 ', <b> & "x"'
 xdotool key --clearmodifiers Return
 xdotool type --delay 20 'y'
 xdotool key --clearmodifiers ctrl+shift+h
-xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+code_pane
 copy_all
 copied_codes=$(xclip -selection clipboard -o -t UTF8_STRING)
 check "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;<br>"$'\n'"y" "$copied_codes"
@@ -109,20 +114,21 @@ check "HTML of All Text decodes to them" "$captions, <b> & \"x\""$'\n'"y" "$(dec
 
 # Typing on the focused first key goes to the end of the symbol text, where
 # the caret is; the focus stays on the key, so that Space then presses it.
-xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+symbol_pane
 xdotool key --clearmodifiers ctrl+End Tab
 xdotool type --delay 20 'qz'
 xdotool key --clearmodifiers BackSpace
 xdotool type --delay 20 'w'
 xdotool key --clearmodifiers space
-xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+symbol_pane
 check_copied "typed on a focused key" "$captions, <b> & \"x\""$'\n'"yqw$first_caption"
 
 # Ctrl+Shift+H with the code pane dragged shut opens it again.
-xdotool mousemove $((cx + 300)) $((cy + 96)) mousedown 1 sleep 0.1 \
-    mousemove $((cx + 300)) $((cy + 200)) sleep 0.1 mousemove $((cx + 300)) $((cy + 300)) sleep 0.1 mouseup 1
+x=$((cx + designed_width / 2))
+xdotool mousemove $x $((cy + bar_y + bar_height / 2)) mousedown 1 sleep 0.1 \
+    mousemove $x $((cy + panel_y + key_size)) sleep 0.1 mousemove $x $((cy + designed_height)) sleep 0.1 mouseup 1
 xdotool key --clearmodifiers ctrl+shift+h
-xdotool mousemove $((cx + 300)) $((cy + 140)) click 1
+code_pane
 check_copied "Ctrl+Shift+H opens the shut code pane" "$codes, &lt;b&gt; &amp; &quot;x&quot;<br>"$'\n'"yqw$first_code"
 close
 
@@ -169,8 +175,6 @@ close
 # and writing more lines than the pane shows, in a fresh window.
 start
 read -r cx cy < <(client_origin)
-symbol_pane() { xdotool mousemove $((cx + 300)) $((cy + 50)) click 1; }
-code_pane() { xdotool mousemove $((cx + 300)) $((cy + 140)) click 1; }
 
 # Each letter goes where the one before it ended.
 symbol_pane
@@ -205,7 +209,7 @@ for i in 1 2 3 4 5 6 7 8; do
     xdotool type --delay 20 "line$i"
 done
 xdotool key --clearmodifiers Return
-xdotool mousemove $((cx + 300)) $((cy + 88)) click 1
+xdotool mousemove $((cx + designed_width / 2)) $((cy + bar_y - 7)) click 1
 xdotool type --delay 20 X
 check_copied "typed at the foot of the pane after many lines" "$lines"$'\n'"X"
 close
@@ -222,7 +226,7 @@ xdotool key --clearmodifiers shift+Tab shift+Tab Right
 symbol_pane
 check_copied "the text stays when the keys change" "la "
 xdotool key --clearmodifiers ctrl+End
-read_keys "$new_key_file"
+read_keys "$new_key_file" 2023
 click_every_key
 check_copied "every New Ithkuil key clicked" "la $captions"
 code_pane

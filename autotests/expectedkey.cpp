@@ -12,6 +12,21 @@
 
 namespace {
 
+// The keys as they were drawn, in both sets: 30 pixels square, five to a
+// column, inside a 3-pixel margin, with 6 pixels more before the vowels,
+// which begin in the sixteenth column.
+constexpr int KeySize = 30;
+constexpr int Margin = 3;
+constexpr int VowelGap = 6;
+constexpr int FirstVowelColumn = 15;
+
+QPoint drawnPlace(int number)
+{
+    const int column = (number - 1) / 5;
+    const int row = (number - 1) % 5;
+    return {Margin + column * KeySize + (column >= FirstVowelColumn ? VowelGap : 0), Margin + row * KeySize};
+}
+
 QList<ExpectedKey> read(const char *path)
 {
     QList<ExpectedKey> keys;
@@ -28,19 +43,19 @@ QList<ExpectedKey> read(const char *path)
         if (std::exchange(header, false))
             continue;
         const QStringList f = line.split(u'\t');
-        if (f.size() != 6) {
+        if (f.size() != 4) {
             qWarning("Malformed line in the key file: %s", qPrintable(line));
             continue;
         }
         ExpectedKey key;
         key.number = f[0].toInt();
-        key.place = QPoint(f[1].toInt(), f[2].toInt());
-        key.visible = f[3] == u"yes";
-        if (f[4] != u"-") {
-            for (const QString &cp : f[4].split(u' '))
+        key.place = drawnPlace(key.number);
+        key.visible = f[1] == u"yes";
+        if (f[2] != u"-") {
+            for (const QString &cp : f[2].split(u' '))
                 key.caption += QString::fromUcs4(std::array{char32_t(cp.mid(2).toUInt(nullptr, 16))}.data(), 1);
         }
-        key.code = f[5];
+        key.code = f[3];
         keys.append(key);
     }
     return keys;

@@ -9,11 +9,12 @@
 #include <QString>
 
 // The keyboard as its users know it, read from keys.tsv (and for the New
-// Ithkuil keys from newithkuilkeys.tsv): the oracle the tests hold the
-// program's own tables to, shared with the end-to-end script.
+// Ithkuil keys from newithkuilkeys.tsv), and where each key was drawn: the
+// oracle the tests hold the program's own tables and key panel to. The
+// end-to-end scripts share the files.
 struct ExpectedKey {
     int number = 0;
-    QPoint place; // top-left corner in the key panel
+    QPoint place; // top-left corner in the key panel, as drawn
     bool visible = false;
     QString caption;
     QString code;

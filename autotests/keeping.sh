@@ -8,7 +8,7 @@
 # it runs, which brings its window forward rather than open another. And
 # what is typed where no text is, in the strip, goes to the text.
 #
-# Usage: keeping.sh path/to/morvadel path/to/keys.tsv
+# Usage: keeping.sh path/to/morvadel path/to/keys.tsv path/to/windowgeometry
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -18,15 +18,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 needs Xvfb openbox xdotool xclip xprop xwininfo xmessage
 
 start_desktop
-read_keys "$key_file"
+read_geometry "$3"
+read_keys "$key_file" 2004
 start() {
     "$program" "$@" >"$work/program.log" 2>&1 &
     started=$!
     pids+=("$started")
     find_window
 }
-symbol_pane() { xdotool mousemove $((cx + 300)) $((cy + 50)) click 1; }
-code_pane() { xdotool mousemove $((cx + 300)) $((cy + 140)) click 1; }
+symbol_pane() { xdotool mousemove $((cx + designed_width / 2)) $((cy + bar_y / 2)) click 1; }
+code_pane() { xdotool mousemove $((cx + designed_width / 2)) $((cy + code_pane_y + code_pane_height / 2)) click 1; }
 windows() { xdotool search --onlyvisible --name Ithkuil 2>/dev/null | wc -l; }
 
 # --- Ended a second after typing, and nothing is lost: both panes, and

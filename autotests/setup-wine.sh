@@ -6,16 +6,18 @@
 # display of its own: a silent install, for this user alone; the Start
 # menu's shortcut opening the installed program, whose window keeps its
 # size; its entry in Apps & features; morvadel typed in the Command
-# Prompt; the window program's answers where there is no console; a newer
-# setup over a running morvadel installed elsewhere; and silent uninstalls
-# that leave nothing behind.
+# Prompt from any folder; the window program's answers where there is no
+# console; a newer setup into another folder than a running morvadel's,
+# which asks first; an older one, which asks too; and uninstalls that leave
+# nothing behind but the settings, unless told to take them.
 #
-# Usage: setup-wine.sh path/to/morvadel-<version>-windows-x86_64-setup.exe VERSION
+# Usage: setup-wine.sh path/to/morvadel-<version>-windows-x86_64-setup.exe VERSION QT_VERSION
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
 setup=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 version=$2
+qt_version=$3
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/desktop.sh"
 needs Xvfb openbox xdotool xclip xprop fc-match
@@ -34,17 +36,29 @@ start_menu="$(windows_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Program
 shortcut="$start_menu\\morvadel.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 entry="$uninstall_key\\morvadel"
+app_paths='HKCU\Software\Microsoft\Windows\CurrentVersion\App Paths'
+settings='HKCU\Software\morvadel'
 
-# The entry's values, NAME=VALUE a line, from the registry's own export:
+# The entry's values, NAME=VALUE a line (@ names the default), from the
+# registry's own export:
 # `reg query` writes in the console's code page.
 registry() { # key
     local file=$work/export.reg
     rm -f "$file"
     "$wine" reg export "$1" "$(windows_path "$file")" /y >/dev/null 2>&1 || return 0
-    iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | perl -ne '
-        next unless /^"((?:[^"\\]|\\.)*)"=(.*)$/;
-        my ($name, $value) = ($1, $2);
-        if ($value =~ /^dword:(\w+)$/) { $value = hex $1 } else { $value =~ s/^"|"$//g; $value =~ s/\\(.)/$1/g }
+    # A long value goes on over lines that end in a backslash; one that
+    # Windows expands (hex(2), as PATH is) is UTF-16 in hexadecimal.
+    iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | perl -0pe 's/\\\n\s*//g' | perl -MEncode -ne '
+        next unless /^(?:"((?:[^"\\]|\\.)*)"|(@))=(.*)$/;
+        my ($name, $value) = ($1 // $2, $3);
+        if ($value =~ /^dword:(\w+)$/) {
+            $value = hex $1;
+        } elsif ($value =~ /^hex\(2\):(.*)$/) {
+            $value = Encode::encode("UTF-8", Encode::decode("UTF-16LE", pack("C*", map { hex } split /,/, $1)));
+            $value =~ s/\0+$//;
+        } else {
+            $value =~ s/^"|"$//g; $value =~ s/\\(.)/$1/g;
+        }
         print "$name=$value\n"'
 }
 value() { registry "$entry" | sed -n "s/^$1=//p"; }
@@ -63,7 +77,20 @@ snapshot() {
     (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path '*/Temp' -prune \
         -o -path '*/AppData/Local/morvadel' -prune -o -print | sort)
     registry "$uninstall_key"
+    registry "$app_paths"
+    registry 'HKCU\Environment'
+    registry "$settings"
     system_fonts
+}
+user_path() { registry 'HKCU\Environment' | sed -n 's/^Path=//p'; }
+# Keys for a setup's pages and message boxes, each button's underlined
+# letter, with time for each page to show.
+press_on() { # KEY...
+    local key
+    for key in "$@"; do
+        sleep 1
+        xdotool key "$key"
+    done
 }
 # Waits for every process of the prefix to end, the setup's, the
 # uninstaller's and the program's: an uninstaller runs on from a copy of
@@ -106,6 +133,9 @@ check "entry: DisplayIcon" "$default_folder\\morvadel.exe" "$(value DisplayIcon)
 check "entry: InstallLocation" "$default_folder" "$(value InstallLocation)"
 check "entry: UninstallString" "\"$default_folder\\uninstall.exe\"" "$(value UninstallString)"
 check "entry: QuietUninstallString" "\"$default_folder\\uninstall.exe\" /S" "$(value QuietUninstallString)"
+check "App Paths" "$default_folder\\morvadel.exe" "$(registry "$app_paths" | sed -n 's/^@=//p')"
+check "App Paths' folder" "$default_folder" "$(registry "$app_paths" | sed -n 's/^Path=//p')"
+check "the user's PATH" "$default_folder" "$(user_path)"
 size=$(value EstimatedSize)
 used=$(du -sk "$folder" | cut -f1)
 ((size > used * 9 / 10 && size < used * 11 / 10)) && echo "ok: entry: EstimatedSize, $size KiB" \
@@ -126,9 +156,12 @@ else
 fi
 
 # --- "morvadel" typed in the Command Prompt runs morvadel.com, which
-# answers before the next prompt, with its exit status.
+# answers before the next prompt, with its exit status; from any folder,
+# through the user's PATH.
+cd "$work"
+check "cmd /c morvadel --version, elsewhere" "morvadel $version"$'\n'"Qt $qt_version" \
+    "$("$wine" cmd /c morvadel --version | tr -d '\r')"
 cd "$folder"
-check "cmd /c morvadel --version" "morvadel $version" "$("$wine" cmd /c morvadel --version | tr -d '\r')"
 status=0
 errors=$("$wine" cmd /c morvadel --foo 2>&1 >/dev/null | tr -d '\r') || status=$?
 check "cmd /c morvadel --foo" "morvadel: Unknown option 'foo'. (status 1)" "$errors (status $status)"
@@ -147,11 +180,21 @@ type_line() { printf '%s\r\n' "$1" >&"${shell[1]}"; upto_prompt; }
 upto_prompt >/dev/null
 answered=$(type_line 'morvadel --foo')
 echoed=$(type_line 'echo status %errorlevel%')
+# The window, which Qt warns of its style for, says nothing on the console
+# once the prompt is back.
+started=$(type_line 'morvadel -style nosuchstyle')
+wait_for has_program_window || fail "morvadel in the Command Prompt opens no window"
+sleep 1
+xdotool windowactivate --sync "$(program_window)" key alt+F4 2>/dev/null || true
+wait_for no_program_window || fail "the window closes"
+after=$(type_line 'echo after')
 type_line 'exit' >/dev/null || true
 wait "$shell_pid" 2>/dev/null || true
 grep -q "^morvadel: Unknown option 'foo'.$" <<<"$answered" && echo "ok: the answer comes before the next prompt" \
     || fail "the answer comes before the next prompt: $answered"
 grep -q "^status 1$" <<<"$echoed" && echo "ok: %errorlevel% after a bad option" || fail "%errorlevel%: $echoed"
+! grep -qi "invalid style" <<<"$started$after" && echo "ok: the window writes nothing to the console" \
+    || fail "the window writes to the console:"$'\n'"$started$after"
 # The window it leaves to morvadel.exe, with the same arguments, quoted
 # over again; and it returns at once.
 title_asked='Two "words", back\ slashes\'
@@ -170,8 +213,8 @@ fi
 # --- Started from Explorer or a shortcut, with no console to answer in,
 # the window program shows its answer; Ctrl+C copies a message box.
 ("$wine" start /wait morvadel.exe --foo && echo 0 >"$work/box-status" || echo $? >"$work/box-status") &
-wait_for xdotool search --onlyvisible --name '^Morvadel$' || true
-box=$(xdotool search --onlyvisible --name '^Morvadel$' 2>/dev/null | head -1)
+wait_for xdotool search --onlyvisible --name '^morvadel$' || true
+box=$(xdotool search --onlyvisible --name '^morvadel$' 2>/dev/null | head -1)
 if [ -n "$box" ]; then
     printf marker | xclip -selection clipboard -i
     xdotool windowactivate --sync "$box" key ctrl+c
@@ -186,10 +229,14 @@ else
 fi
 cd "$work"
 
-# --- A silent uninstall leaves nothing behind.
+# --- A silent uninstall leaves nothing behind but the settings, which are
+# the user's.
+"$wine" reg add "$settings\\morvadel" /v keys /d 2023 /f >/dev/null 2>&1
 "$wine" "$default_folder\\uninstall.exe" /S || fail "silent uninstall: status $?"
 settle
 wait_for sh -c "! test -e '$folder'" || true
+check "the settings after a silent uninstall" "keys=2023" "$(registry "$settings")"
+"$wine" reg delete "$settings" /f >/dev/null 2>&1
 snapshot >"$work/after"
 diff "$work/before" "$work/after" >"$work/left" && echo "ok: the uninstall leaves nothing" \
     || fail "the uninstall leaves:"$'\n'"$(cat "$work/left")"
@@ -214,17 +261,139 @@ entries=$({ "$wine" reg query "$uninstall_key" 2>/dev/null || true; } | tr -d '\
 check "entries after the upgrade" 1 "$entries"
 check "entry's version after the upgrade" "$version" "$(value DisplayVersion)"
 check "entry's location after the upgrade" "$elsewhere" "$(value InstallLocation)"
-# The entry's command line, as Windows runs it: a quoted program, then its
-# arguments.
-quiet=$(value QuietUninstallString)
-quiet_program=${quiet#\"}
-quiet_program=${quiet_program%%\"*}
-read -ra quiet_arguments <<<"${quiet#\"$quiet_program\"}"
-"$wine" "$quiet_program" "${quiet_arguments[@]}" || fail "the entry's QuietUninstallString: status $?"
+
+# --- The user's upgrade into another folder than the running program's:
+# asked before it is closed, asked again on Try Again while it still runs,
+# closed on Continue; the old folder goes, uninstaller and all.
+setup_title='^morvadel Setup'
+# The windows on the desktop, as the window manager lists them: "id name"
+# a line.
+desktop_windows() {
+    local w
+    for w in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+        echo "$((w)) $(xdotool getwindowname "$((w))" 2>/dev/null)"
+    done
+}
+# A window of that title other than those given: a message box over the
+# setup's pages.
+other_window() {
+    local w name
+    while read -r w name; do
+        [[ $name =~ $setup_title ]] || continue
+        [[ " $* " == *" $w "* ]] || { echo "$w"; return 0; }
+    done < <(desktop_windows)
+    return 1
+}
+"$wine" reg add "$entry" /v DisplayVersion /d 0.9 /f >/dev/null 2>&1
+old_uninstaller=$work/old-uninstall.exe
+cp "$(unix_path "$elsewhere")/uninstall.exe" "$old_uninstaller"
+"$wine" start "$shortcut" || fail "start the shortcut: status $?"
+wait_for has_program_window || fail "the shortcut opens the program installed elsewhere"
+("$wine" "$setup" "/D=$default_folder" && echo 0 >"$work/upgrade-status" || echo $? >"$work/upgrade-status") &
+wait_for other_window || fail "the setup shows no window"
+wizard=$(other_window)
+# Next on the welcome and the licence, Install on the folder's page: each
+# button by its underlined letter.
+xdotool windowactivate --sync "$wizard"
+press_on alt+n alt+n alt+i
+if wait_for other_window "$wizard"; then
+    box=$(other_window "$wizard")
+    has_program_window && echo "ok: the upgrade asks before closing the program" \
+        || fail "the program closed before the question"
+    xdotool windowactivate --sync "$box"
+    press_on t
+    if wait_for other_window "$wizard" "$box"; then
+        has_program_window && echo "ok: Try Again asks again while it runs" || fail "Try Again closed the program"
+        xdotool windowactivate --sync "$(other_window "$wizard" "$box")"
+        press_on c
+        wait_for no_program_window && echo "ok: Continue closes the program" || fail "Continue left the program open"
+    else
+        fail "Try Again, with the program running, asks nothing"
+    fi
+else
+    fail "the upgrade asks nothing of a program running from the old folder; the windows:"$'\n'"$(desktop_windows)"
+fi
+# Finish, once installed. (Wine's user is an administrator, whom the
+# finish page offers no start.)
+installed_in() { [ "$(value InstallLocation)" = "$1" ]; }
+wait_for installed_in "$default_folder" || true
+sleep 2
+xdotool windowactivate --sync "$wizard" 2>/dev/null || true
+press_on alt+f
+wait_for test -s "$work/upgrade-status" || true
 settle
-wait_for sh -c "! test -e '$(unix_path "$elsewhere")'" || true
+check "status of the upgrade into another folder" 0 "$(cat "$work/upgrade-status" 2>/dev/null)"
+[ ! -e "$(unix_path "$elsewhere")" ] && echo "ok: the old folder is gone" \
+    || fail "the old folder holds: $(ls "$(unix_path "$elsewhere")")"
+[ -s "$folder/morvadel.exe" ] && echo "ok: installed in the folder chosen" || fail "nothing in $default_folder"
+entries=$({ "$wine" reg query "$uninstall_key" 2>/dev/null || true; } | tr -d '\r' | grep -ci 'morvadel' || true)
+check "entries after the upgrade into another folder" 1 "$entries"
+check "entry's location after the upgrade into another folder" "$default_folder" "$(value InstallLocation)"
+check "the user's PATH after the upgrade into another folder" "$default_folder" "$(user_path)"
+
+# An uninstaller of the old folder, had one been left there, takes nothing
+# of the new install away.
+mkdir -p "$(unix_path "$elsewhere")"
+cp "$old_uninstaller" "$(unix_path "$elsewhere")/uninstall.exe"
+"$wine" "$elsewhere\\uninstall.exe" /S || fail "the old uninstaller: status $?"
+settle
+check "entry's location after an old uninstaller" "$default_folder" "$(value InstallLocation)"
+[ -f "$(unix_path "$shortcut")" ] && echo "ok: the shortcut stays" || fail "an old uninstaller removed the shortcut"
+check "App Paths after an old uninstaller" "$default_folder\\morvadel.exe" "$(registry "$app_paths" | sed -n 's/^@=//p')"
+check "the user's PATH after an old uninstaller" "$default_folder" "$(user_path)"
+
+# --- An older setup than the version installed: silent, it refuses, with
+# status 1, unless told /ALLOWDOWNGRADE; otherwise it asks, No by default.
+"$wine" reg add "$entry" /v DisplayVersion /d 99.0 /f >/dev/null 2>&1
+status=0
+"$wine" "$setup" /S || status=$?
+settle
+check "status of a silent downgrade" 1 "$status"
+check "entry's version after a refused downgrade" "99.0" "$(value DisplayVersion)"
+("$wine" "$setup" && echo 0 >"$work/downgrade-status" || echo $? >"$work/downgrade-status") &
+if wait_for other_window; then
+    echo "ok: a downgrade asks"
+    xdotool windowactivate --sync "$(other_window)"
+    press_on Return
+    wait_for test -s "$work/downgrade-status" || true
+    check "status of a downgrade answered No" 1 "$(cat "$work/downgrade-status" 2>/dev/null)"
+else
+    fail "a downgrade asks nothing"
+fi
+settle
+"$wine" "$setup" /S /ALLOWDOWNGRADE || fail "a silent downgrade with /ALLOWDOWNGRADE: status $?"
+settle
+check "entry's version after /ALLOWDOWNGRADE" "$version" "$(value DisplayVersion)"
+
+# --- Uninstalled as Apps & features does it, the user saying Yes to
+# removing the settings: nothing is left.
+"$wine" reg add "$settings\\morvadel" /v keys /d 2023 /f >/dev/null 2>&1
+uninstall=$(value UninstallString)
+uninstall=${uninstall#\"}
+uninstall=${uninstall%\"}
+setup_title='^morvadel Uninstall'
+"$wine" "$uninstall" || fail "the entry's UninstallString: status $?"
+if wait_for other_window; then
+    wizard=$(other_window)
+    xdotool windowactivate --sync "$wizard"
+    press_on alt+u
+    if wait_for other_window "$wizard"; then
+        echo "ok: the uninstall offers to remove the settings"
+        xdotool windowactivate --sync "$(other_window "$wizard")"
+        press_on y
+    else
+        fail "the uninstall does not offer to remove the settings"
+    fi
+    wait_for sh -c "! test -e '$folder'" || true
+    sleep 1
+    xdotool windowactivate --sync "$wizard" 2>/dev/null || true
+    press_on alt+c
+else
+    fail "the uninstall shows no window"
+fi
+settle
 snapshot >"$work/after"
-diff "$work/before" "$work/after" >"$work/left" && echo "ok: the uninstall after the upgrade leaves nothing" \
-    || fail "the uninstall after the upgrade leaves:"$'\n'"$(cat "$work/left")"
+diff "$work/before" "$work/after" >"$work/left" && echo "ok: the uninstall after the upgrades leaves nothing" \
+    || fail "the uninstall after the upgrades leaves:"$'\n'"$(cat "$work/left")"
 
 finish

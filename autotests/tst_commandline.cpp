@@ -47,18 +47,10 @@ QProcessEnvironment offScreen()
     return environment;
 }
 
-// Standard output to a file instead of to the test, where outputFile is
-// given.
-Run run(const QStringList &arguments, const QProcessEnvironment &environment = withoutDisplay(),
-        const QString &outputFile = {})
+// What the started program did, once it ends; a program that hangs is
+// killed, with no status.
+Run finished(QProcess &process)
 {
-    QFETCH_GLOBAL(QString, program);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    // As text, so that Windows' line ends read as "\n".
-    process.start(program, arguments, QIODevice::ReadWrite | QIODevice::Text);
     Run result;
     if (!process.waitForFinished(20'000)) {
         process.kill();
@@ -72,6 +64,21 @@ Run run(const QStringList &arguments, const QProcessEnvironment &environment = w
     return result;
 }
 
+// Standard output to a file instead of to the test, where outputFile is
+// given.
+Run run(const QStringList &arguments, const QProcessEnvironment &environment = withoutDisplay(),
+        const QString &outputFile = {})
+{
+    QFETCH_GLOBAL(QString, program);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    // As text, so that Windows' line ends read as "\n".
+    process.start(program, arguments, QIODevice::ReadWrite | QIODevice::Text);
+    return finished(process);
+}
+
 // The same with the text given on standard input.
 Run runWithInput(const QStringList &arguments, const QByteArray &input)
 {
@@ -81,17 +88,7 @@ Run runWithInput(const QStringList &arguments, const QByteArray &input)
     process.start(program, arguments, QIODevice::ReadWrite | QIODevice::Text);
     process.write(input);
     process.closeWriteChannel();
-    Run result;
-    if (!process.waitForFinished(20'000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    if (process.exitStatus() == QProcess::NormalExit)
-        result.status = process.exitCode();
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return finished(process);
 }
 
 bool isOneLineError(const QString &errors)
@@ -122,6 +119,7 @@ private slots:
     void listsTheKeys_data();
     void listsTheKeys();
     void helpAndManualAgree();
+    void helpSwitchOfWindows();
     void namesEverySet();
     void saysWhenItCannotWrite_data();
     void saysWhenItCannotWrite();
@@ -262,6 +260,17 @@ void TestCommandLine::helpAndManualAgree()
                                 u"version"_s})
         QVERIFY2(listed.contains(name), qPrintable(name));
     QCOMPARE(optionsIn(described), listed);
+}
+
+// "/?", as Windows' commands take it, is the help, not an argument.
+void TestCommandLine::helpSwitchOfWindows()
+{
+    const Run help = run({u"--help"_s});
+    QCOMPARE(help.status, 0);
+    const Run asked = run({u"/?"_s});
+    QCOMPARE(asked.status, 0);
+    QCOMPARE(asked.output, help.output);
+    QCOMPARE(asked.errors, QString());
 }
 
 // An answer that could not be written is a failure, said where it can be:

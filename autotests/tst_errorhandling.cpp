@@ -57,7 +57,7 @@ void TestErrorHandling::errorIsShownAndTheProgramCarriesOn()
         QMetaObject::invokeMethod(&w.window(), fail, Qt::QueuedConnection);
         QTRY_COMPARE(closer.boxes().size(), time);
         const MessageBoxCloser::Box &box = closer.boxes().last();
-        QCOMPARE(box.title, u"Morvadel"_s);
+        QCOMPARE(box.title, u"morvadel"_s);
         QTEST(box.text, "text");
         QCOMPARE(box.icon, QMessageBox::Critical);
     }

@@ -158,7 +158,7 @@ void TestKeyGrid::moves()
     QCOMPARE(KeyGrid::neighbour(set, tableKey(from, set), direction).number, to);
 }
 
-// Held to the keys' drawn places from the tests' own key file: from any
+// Held to the keys' places as the tests know them drawn: from any
 // visible key, every move ends on a visible key, on the same row of keys as
 // drawn (or column, for Up and Down), and a step there and back returns.
 void TestKeyGrid::everyMoveStaysOnTheDrawnLine()

@@ -92,6 +92,8 @@ private slots:
     void arrowsFollowTheShownGrid();
     void focusedKeyKeepsOrPassesTheFocus_data();
     void focusedKeyKeepsOrPassesTheFocus();
+    void focusLeftForElsewhereStaysThere();
+    void keyFocusedInAnInactiveWindowPassesItOn();
     void switchingKeepsBothPanes();
     void keyPressUndoneAcrossASwitch();
     void marksFollowTheShownKeys();
@@ -337,6 +339,37 @@ void TestKeySets::focusedKeyKeepsOrPassesTheFocus()
     // And it presses the key now there.
     QTest::keyClick(m_shown->key(after), Qt::Key_Space);
     QCOMPARE(m_shown->symbolText(), ExpectedKey::all(to).at(after - 1).caption);
+}
+
+// The key panel's own focus child still names the key the focus left:
+// changing the keys must not call the focus back to it.
+void TestKeySets::focusLeftForElsewhereStaysThere()
+{
+    m_shown->key(4)->setFocus(Qt::TabFocusReason);
+    m_shown->codes()->setFocus(Qt::MouseFocusReason);
+    m_shown->chooseKeys(KeySet::NewIthkuil2023);
+    QCOMPARE(QApplication::focusWidget(), m_shown->codes());
+    m_shown->chooseKeys(KeySet::Ithkuil2004);
+    QCOMPARE(QApplication::focusWidget(), m_shown->codes());
+}
+
+// While another window is active, the key keeps the window's focus without
+// having the application's; the keys changed meanwhile (as an assistive
+// tool may change them), the window gets the focus back on the nearest key,
+// not on a hidden one.
+void TestKeySets::keyFocusedInAnInactiveWindowPassesItOn()
+{
+    m_shown->key(4)->setFocus(Qt::TabFocusReason);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QVERIFY(!m_shown->key(4)->hasFocus());
+    stripChoice(m_shown->window(), KeySet::NewIthkuil2023)->click();
+    QCOMPARE(m_shown->window().keySet(), KeySet::NewIthkuil2023);
+    m_shown->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_shown->window()));
+    QCOMPARE(QApplication::focusWidget(), m_shown->key(3));
 }
 
 // Text, formats, carets, selections and both undo histories stay as they

@@ -164,6 +164,8 @@ private slots:
     void readmeHasEveryKey();
     void manualPageHasEveryKey_data();
     void manualPageHasEveryKey();
+    void documentsCountTheKeys_data();
+    void documentsCountTheKeys();
 };
 
 void TestMarks::everyKeyHasASequence_data()
@@ -495,6 +497,29 @@ void TestMarks::manualPageHasEveryKey()
     if (!page.contains(table))
         qWarning("The manual page should have this table:\n%s", qPrintable(table));
     QVERIFY(page.contains(table));
+}
+
+void TestMarks::documentsCountTheKeys_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<KeySet>("set");
+    for (const char *file : {"README.md", "data/morvadel.1.in"}) {
+        for (const KeySet set : Keyboard::KeySets)
+            QTest::addRow("%s, %s", file, setName(set)) << QString::fromLatin1(file) << set;
+    }
+}
+
+// How many keys each set shows, as the README and the manual page say it
+// ("of 2004, 104 keys"), is what its table shows.
+void TestMarks::documentsCountTheKeys()
+{
+    QFETCH(QString, file);
+    QFETCH(KeySet, set);
+    const QString text = sourceFile(qPrintable(file)).simplified();
+    QVERIFY(!text.isEmpty());
+    const QString count =
+        u"of %1, %2 keys"_s.arg(Keyboard::keySetName(set)).arg(Keyboard::visibleKeyCount(Keyboard::keyTable(set)));
+    QVERIFY2(text.contains(count), qPrintable(u"no \"%1\""_s.arg(count)));
 }
 
 QTEST_GUILESS_MAIN(TestMarks)

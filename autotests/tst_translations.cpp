@@ -159,7 +159,7 @@ void TestTranslations::keySetChoices()
 {
     const QStringList names{u"keys2004"_s, u"keys2023"_s, u"typeMarksBox"_s};
     const QStringList english{u"Ithkuil (2004)"_s, u"New Ithkuil (2023)"_s, u"Type Marks After Letters"_s};
-    const QStringList inRussian{u"Ифкуиль (2004)"_s, u"Новый ифкуиль (2023)"_s, u"Знаки после букв"_s};
+    const QStringList inRussian{u"Ithkuil (2004)"_s, u"Новый Ithkuil (2023)"_s, u"Знаки после букв"_s};
     int right = 0;
     for (qsizetype i = 0; i < names.size(); ++i) {
         auto *choice = m_window.findChild<QAbstractButton *>(names[i]);

@@ -366,10 +366,12 @@ void TestWindow::fonts()
     // The symbol text asks for the face, which copies carry; the keys are
     // drawn in the font known to place every mark, at the same size.
     QCOMPARE(symbols()->font().family(), Keyboard::SymbolFace);
-    QCOMPARE(symbols()->font().pixelSize(), 21);
+    // The size as drawn, once; the other tests take it from here.
+    QCOMPARE(Keyboard::SymbolFacePixels, 21);
+    QCOMPARE(symbols()->font().pixelSize(), Keyboard::SymbolFacePixels);
     for (QWidget *w : {static_cast<QWidget *>(key(1)), static_cast<QWidget *>(key(104))}) {
         QCOMPARE(w->font().family(), Fonts::Andika);
-        QCOMPARE(w->font().pixelSize(), 21);
+        QCOMPARE(w->font().pixelSize(), Keyboard::SymbolFacePixels);
     }
     QCOMPARE(m_window->font().family(), u"MS Sans Serif"_s);
     QCOMPARE(m_window->font().pixelSize(), 11);
@@ -803,7 +805,7 @@ void TestWindow::eachClickIsOneUndoStep()
     first.movePosition(QTextCursor::NextCharacter);
     const QTextCharFormat typed = first.charFormat();
     QCOMPARE(typed.fontFamilies().toStringList(), QStringList(face));
-    QCOMPARE(typed.property(QTextFormat::FontPixelSize).toInt(), 21);
+    QCOMPARE(typed.property(QTextFormat::FontPixelSize).toInt(), Keyboard::SymbolFacePixels);
 
     QTest::keyClick(symbols(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(symbols()->toPlainText(), u"ab"_s + caption(2));
@@ -984,7 +986,7 @@ void TestWindow::copiesCarryTheFaceAndItsSize()
     QTest::keyClick(symbols(), Qt::Key_C, Qt::ControlModifier);
     const QString html = QGuiApplication::clipboard()->mimeData()->html();
     QVERIFY2(html.contains(u"font-family:'%1'"_s.arg(Keyboard::SymbolFace)), qPrintable(html));
-    QVERIFY2(html.contains(u"font-size:21px"_s), qPrintable(html));
+    QVERIFY2(html.contains(u"font-size:%1px"_s.arg(Keyboard::SymbolFacePixels)), qPrintable(html));
     // One look for all of it: nothing outside the span that carries it.
     QCOMPARE(html.count(u"<span "_s), 1);
 }

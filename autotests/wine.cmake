@@ -24,6 +24,8 @@ set(linux_only
     # so is what the engine types, by the community's parser, which runs
     # on the host's node.
     translations_complete characternames ithkuilparser
+    # A CMake script, the same on any host.
+    windows_version
     # What --help and --version write, matched with Linux's line ends; the
     # commandline test reads them on Windows too.
     version help help_ru)
@@ -46,13 +48,13 @@ endif()
 # from a prefix booted on the same display.
 add_test(NAME endtoend_wine
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e-wine.sh
-                 ${MORVADEL_WINDOWS_ZIP} ${MORVADEL_KEYS_FILE})
+                 ${MORVADEL_WINDOWS_ZIP} ${MORVADEL_KEYS_FILE} $<TARGET_FILE:windowgeometry>)
 set_tests_properties(endtoend_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS slow)
 
 # The setup, installed, used and removed under Wine on a display of its own.
 add_test(NAME setup_wine
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/setup-wine.sh ${MORVADEL_WINDOWS_SETUP} ${PROJECT_VERSION})
-set_tests_properties(setup_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS slow)
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/setup-wine.sh ${MORVADEL_WINDOWS_SETUP} ${PROJECT_VERSION} ${Qt6_VERSION})
+set_tests_properties(setup_wine PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 LABELS slow)
 
 # What the zip holds: no Wine needed.
 set(dll_dirs ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})

@@ -4,6 +4,8 @@
 # A build for Windows: what the program needs beside its .exe, and, when
 # built on Linux, its tests run under Wine.
 
+include(${CMAKE_CURRENT_LIST_DIR}/windowsversion.cmake)
+
 # A program keeps what it needs in its own folder: the zip is that folder.
 # (The Qt set-up has already given the cache a bin/.)
 set(CMAKE_INSTALL_BINDIR .)

@@ -14,15 +14,7 @@ set(CPACK_NSIS_MUI_ICON ${MORVADEL_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${MORVADEL_ICO})
 set(CPACK_MORVADEL_WINDOW_PROGRAM ${MORVADEL_WINDOW_PROGRAM})
 set(CPACK_MORVADEL_COPYRIGHT "${MORVADEL_COPYRIGHT}")
-# Windows' version numbers have four parts.
-set(CPACK_MORVADEL_FILE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
-foreach(part PATCH TWEAK)
-    if(PROJECT_VERSION_${part} STREQUAL "")
-        string(APPEND CPACK_MORVADEL_FILE_VERSION .0)
-    else()
-        string(APPEND CPACK_MORVADEL_FILE_VERSION .${PROJECT_VERSION_${part}})
-    endif()
-endforeach()
+morvadel_windows_version(CPACK_MORVADEL_FILE_VERSION ${PROJECT_VERSION})
 # CPack names each package after CPACK_PACKAGE_FILE_NAME: the setup's
 # name is set when CPack makes it.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/windowspackages.cmake.in ${PROJECT_BINARY_DIR}/windowspackages.cmake @ONLY)

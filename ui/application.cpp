@@ -28,7 +28,8 @@ Application::Application(int &argc, char **argv)
 
 QString Application::title()
 {
-    return u"Morvadel"_s;
+    // The name it goes by everywhere, lower case.
+    return u"morvadel"_s;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -99,6 +99,41 @@ bool writeText(std::FILE *stream, const QString &text)
     return std::fflush(stream) == 0 && written;
 }
 
+// "/?" is how one asks any Windows command for its help; it can mean
+// nothing else here, where no argument is a file.
+QStringList withHelpSwitch(QStringList arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == u"/?"_s)
+            arguments[i] = u"--help"_s;
+    }
+    return arguments;
+}
+
+// On Windows the program brings its own Qt, which its licence lets the
+// user replace: the answer names the one it runs with.
+QString versionText()
+{
+    QString text = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+#ifdef Q_OS_WIN
+    text += u"Qt "_s + QString::fromLatin1(qVersion()) + u'\n';
+#endif
+    return text;
+}
+
+// What scripts get, said in the help: the same bytes on every system,
+// which the Command Prompt shows right only when told they are UTF-8.
+QString outputEncoding()
+{
+    QString text = QCoreApplication::translate("CommandLine", "Written to a file or a pipe, answers are in UTF-8.");
+#ifdef Q_OS_WIN
+    text += u' '
+        + QCoreApplication::translate("CommandLine",
+                                      "To read them through a pipe in the Command Prompt, run chcp 65001 first.");
+#endif
+    return text;
+}
+
 std::FILE *streamFor(const CommandLine::Answer &answer)
 {
     return answer.status == 0 ? stdout : stderr;
@@ -171,7 +206,7 @@ CommandLine::CommandLine(const QStringList &arguments)
 {
     m_parser.setApplicationDescription(
         tr("On-screen keyboard for writing Ithkuil in Latin letters with diacritics.") + u"\n\n"_s
-        + tr("Qt's options also take one dash, as in -geometry +X+Y."));
+        + tr("Qt's options also take one dash, as in -geometry +X+Y.") + u"\n\n"_s + outputEncoding());
     // Qt's own options are words after one dash, such as -platform.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addHelpOption();
@@ -193,7 +228,7 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_parser.addOption(option);
     }
 
-    if (!m_parser.parse(arguments)) {
+    if (!m_parser.parse(withHelpSwitch(arguments))) {
         m_error = m_parser.errorText();
         return;
     }
@@ -255,7 +290,7 @@ CommandLine::Answer CommandLine::answer() const
         return {tr("--check and --stress write to a terminal: run them from one."), 1, {}};
     if (m_parser.isSet(m_listKeys))
         return {keyList(m_keySet.value_or(Keyboard::DefaultKeySet)), 0, m_listKeys.description()};
-    return {QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n', 0, {}};
+    return {versionText(), 0, {}};
 }
 
 int CommandLine::write(const Answer &answer)

@@ -58,7 +58,9 @@ void KeyPanel::setKeySet(Keyboard::KeySet set)
     m_set = set;
     const std::array<Keyboard::Key, Keyboard::KeyCount> &keys = Keyboard::keyTable(set);
     // Moved before any key is hidden: Qt would hand the focus of a hidden
-    // key on along the Tab order.
+    // key on along the Tab order. The window's focus widget, which Qt keeps
+    // as the focus moves and gives the focus back to when the window is next
+    // active; the panel's own still names a key the focus has left.
     const auto focused = std::find(m_keys.begin(), m_keys.end(), window()->focusWidget());
     if (focused != m_keys.end()) {
         if (const Keyboard::Key *to = Keyboard::KeyGrid::nearest(set, (*focused)->key()))

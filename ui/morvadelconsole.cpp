@@ -15,7 +15,26 @@
 #include <QDir>
 #include <QProcess>
 
+#include <qt_windows.h>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window outlives the shell's wait for this program: whatever it or Qt
+// said later on this console would come after the next prompt, among what
+// the user types. So it gets no console and writes nowhere; Qt's warnings
+// then go to the debugger, as for a program started from Explorer.
+void detachFromConsole(QProcess &window)
+{
+    window.setStandardInputFile(QProcess::nullDevice());
+    window.setStandardOutputFile(QProcess::nullDevice());
+    window.setStandardErrorFile(QProcess::nullDevice());
+    window.setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments *arguments) { arguments->flags |= DETACHED_PROCESS; });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -36,6 +55,7 @@ int main(int argc, char *argv[])
     QProcess window;
     window.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(MORVADEL_WINDOW_PROGRAM)));
     window.setArguments(arguments);
+    detachFromConsole(window);
     if (window.startDetached())
         return 0;
     return CommandLine::write(

@@ -9,8 +9,12 @@
 #include "textstore.h"
 #include "translations.h"
 
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -20,6 +24,14 @@ QStringList argumentsOf(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+// An answer of several lines is the help, whose columns line up only in
+// a font of fixed pitch. QMessageBox names its text's label so.
+void setFixedPitch(QMessageBox &box)
+{
+    if (auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s))
+        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 // Where the answer would reach no one, it is shown instead: a long one
@@ -32,6 +44,8 @@ int show(const CommandLine::Answer &answer)
     box.setTextFormat(Qt::PlainText);
     if (summed)
         box.setDetailedText(answer.text);
+    else if (answer.text.trimmed().contains(u'\n'))
+        setFixedPitch(box);
     box.exec();
     return answer.status;
 }

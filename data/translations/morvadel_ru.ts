@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>On-screen keyboard for writing Ithkuil in Latin letters with diacritics.</source>
-        <translation>Виртуальная клавиатура для письма на ифкуиле латиницей с диакритическими знаками.</translation>
+        <translation>Виртуальная клавиатура для письма на Ithkuil латиницей с диакритическими знаками.</translation>
     </message>
     <message>
         <source>Qt&apos;s options also take one dash, as in -geometry +X+Y.</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>Checks the New Ithkuil words of the files, or of standard input without any, and prints one line for each rule a word breaks: FILE:LINE:COLUMN: WORD: rule R: what is wrong. Exits with 1 when a word breaks one, 2 when a file cannot be read.</source>
-        <translation>Проверяет слова нового ифкуиля в файлах, а без них — на стандартном вводе, и выводит по строке на каждое нарушенное словом правило: ФАЙЛ:СТРОКА:СТОЛБЕЦ: СЛОВО: rule R: что не так. Завершается с кодом 1, если правило нарушено, и с кодом 2, если файл не удаётся прочитать.</translation>
+        <translation>Проверяет слова нового Ithkuil в файлах, а без них — на стандартном вводе, и выводит по строке на каждое нарушенное словом правило: ФАЙЛ:СТРОКА:СТОЛБЕЦ: СЛОВО: rule R: что не так. Завершается с кодом 1, если правило нарушено, и с кодом 2, если файл не удаётся прочитать.</translation>
     </message>
     <message>
         <source>Reads New Ithkuil words, one a line, on standard input and prints each with its stress on the syllable: last, next-to-last or third-from-last.</source>
-        <translation>Читает слова нового ифкуиля со стандартного ввода, по одному в строке, и выводит каждое с ударением на слоге: last — последнем, next-to-last — предпоследнем, third-from-last — третьем от конца.</translation>
+        <translation>Читает слова нового Ithkuil со стандартного ввода, по одному в строке, и выводит каждое с ударением на слоге: last — последнем, next-to-last — предпоследнем, third-from-last — третьем от конца.</translation>
     </message>
     <message>
         <source>syllable</source>
@@ -133,6 +133,14 @@
         <source>Could not read standard input: %1</source>
         <translation>Не удалось прочитать стандартный ввод: %1</translation>
     </message>
+    <message>
+        <source>Written to a file or a pipe, answers are in UTF-8.</source>
+        <translation>В файл или канал ответы выводятся в UTF-8.</translation>
+    </message>
+    <message>
+        <source>To read them through a pipe in the Command Prompt, run chcp 65001 first.</source>
+        <translation>Чтобы читать их через канал в командной строке, сначала выполните chcp 65001.</translation>
+    </message>
 </context>
 <context>
     <name>KeyButton</name>
@@ -162,12 +170,12 @@
     <message>
         <source>Ithkuil (2004)</source>
         <extracomment>The keys of Ithkuil&apos;s letters of 2004, the program&apos;s first.</extracomment>
-        <translation>Ифкуиль (2004)</translation>
+        <translation>Ithkuil (2004)</translation>
     </message>
     <message>
         <source>New Ithkuil (2023)</source>
         <extracomment>The keys of New Ithkuil&apos;s letters, as the grammar of 2023 writes them.</extracomment>
-        <translation>Новый ифкуиль (2023)</translation>
+        <translation>Новый Ithkuil (2023)</translation>
     </message>
 </context>
 <context>
@@ -332,7 +340,7 @@
     </message>
     <message>
         <source>‘%1’ holds a letter that New Ithkuil does not have.</source>
-        <translation>В «%1» есть буква, которой нет в новом ифкуиле.</translation>
+        <translation>В «%1» есть буква, которой нет в новом Ithkuil.</translation>
     </message>
     <message>
         <source>‘%1’ has no vowel to stress.</source>
@@ -364,7 +372,7 @@
     </message>
     <message>
         <source>‘%1’ is not a letter of New Ithkuil.</source>
-        <translation>«%1» — не буква нового ифкуиля.</translation>
+        <translation>«%1» — не буква нового Ithkuil.</translation>
     </message>
     <message>
         <source>A diphthong cannot stand next to another vowel.</source>
@@ -376,7 +384,7 @@
     </message>
     <message>
         <source>‘%1’ is not a vowel-form of New Ithkuil.</source>
-        <translation>«%1» — не гласная форма нового ифкуиля.</translation>
+        <translation>«%1» — не гласная форма нового Ithkuil.</translation>
     </message>
     <message>
         <source>After y- and w-, this vowel-form is written as in ‘%1’.</source>
