@@ -83,6 +83,7 @@ private slots:
     void longTextComesBackWithItsLooks();
     void unreadableIsSetAside_data();
     void unreadableIsSetAside();
+    void unwritableTextKeepsTheWindowOpen();
     void newTextIsOneStep_data();
     void newTextIsOneStep();
 
@@ -267,6 +268,27 @@ void TestTextKeeping::unreadableIsSetAside()
     KeepingWindow again(m_folder->path());
     QVERIFY(again.said.isEmpty());
     QCOMPARE(again.symbolText(), u"new"_s);
+}
+
+// Where nothing can be written (here a file stands where the folder would
+// be, which stops root too), the user is told once while writing, and the
+// first close leaves the window open with its text, to be copied.
+void TestTextKeeping::unwritableTextKeepsTheWindowOpen()
+{
+    const QString folder = m_folder->filePath(u"file"_s);
+    write(folder, "in the way");
+    KeepingWindow window(folder);
+    QTest::keyClicks(window.symbols(), u"abc"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(window.closer.boxes().size(), 1, 5000);
+    QTest::keyClicks(window.symbols(), u"d"_s);
+    QVERIFY(!window.window().close());
+    QVERIFY(window.window().isVisible());
+    QCOMPARE(window.symbolText(), u"abcd"_s);
+    QCOMPARE(window.closer.boxes().size(), 2);
+    QVERIFY2(window.closer.boxes().back().text.contains(u"close it again"_s),
+             qPrintable(window.closer.boxes().back().text));
+    QVERIFY(window.window().close());
+    QCOMPARE(window.closer.boxes().size(), 2);
 }
 
 void TestTextKeeping::newTextIsOneStep_data()

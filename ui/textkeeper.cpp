@@ -104,12 +104,12 @@ void TextKeeper::changed()
         m_longest.start();
 }
 
-void TextKeeper::save()
+bool TextKeeper::save()
 {
     m_pause.stop();
     m_longest.stop();
     if (!m_keeping || !m_changed)
-        return;
+        return true;
     QTextDocument *symbols = m_symbols->document();
     // As a copy of the whole text writes it: the document's HTML would
     // give the body the pane's size in pixels, which Qt's parser then lets
@@ -117,24 +117,31 @@ void TextKeeper::save()
     const TextStore::Text text{QTextDocumentFragment(symbols).toHtml(), plainText(*symbols),
                                caretOf(m_symbols->textCursor()),
                                plainText(*m_codes->document()), caretOf(m_codes->textCursor())};
-    QString error;
-    if (m_store.save(text, &error)) {
+    if (m_store.save(text, &m_error)) {
         m_changed = false;
         m_failing = false;
-        return;
+        m_closeUnkept = false;
+        return true;
     }
     // Tried again at the next change, and at close.
     if (!m_failing) {
         m_failing = true;
         emit failed(tr("The text could not be kept for the next start: %1. It stays in the window; copy "
                        "what you want to keep.")
-                        .arg(error));
+                        .arg(m_error));
     }
+    return false;
 }
 
 bool TextKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Close)
-        save();
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::Close || save() || m_closeUnkept)
+        return QObject::eventFilter(watched, event);
+    // Closed, the window would take the only copy of the text with it.
+    m_closeUnkept = true;
+    event->ignore();
+    emit failed(tr("The text could not be kept for the next start: %1. The window stays open so that you can "
+                   "copy what you want to keep; close it again to leave without keeping it.")
+                    .arg(m_error));
+    return true;
 }

@@ -244,6 +244,10 @@
         <source>The text could not be kept for the next start: %1. It stays in the window; copy what you want to keep.</source>
         <translation>Не удалось сохранить текст до следующего запуска: %1. Текст остаётся в окне; скопируйте то, что хотите сохранить.</translation>
     </message>
+    <message>
+        <source>The text could not be kept for the next start: %1. The window stays open so that you can copy what you want to keep; close it again to leave without keeping it.</source>
+        <translation>Не удалось сохранить текст до следующего запуска: %1. Окно остаётся открытым, чтобы вы могли скопировать то, что хотите сохранить; закройте его ещё раз, чтобы выйти без сохранения.</translation>
+    </message>
 </context>
 <context>
     <name>TextStore</name>
