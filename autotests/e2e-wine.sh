@@ -155,7 +155,7 @@ check_copied "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quo
     || fail "the second start: exit status $?"
 check "windows after a second start" 1 "$(xdotool search --onlyvisible --name Ithkuil | wc -l)"
 xdotool windowactivate --sync "$window"
-xdotool mousemove $((cx + 300)) $((cy + 50)) click 1
+xdotool mousemove $((cx + designed_width / 2)) $((cy + bar_y / 2)) click 1
 xdotool key --clearmodifiers ctrl+End
 click_key 1
 check_copied "the keys the second start asked for" "$captions, <b> & \"x\"p"
