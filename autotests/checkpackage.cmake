@@ -18,7 +18,7 @@ message(STATUS "${fields}")
 string(REPLACE "." "\\." version_pattern "${VERSION}")
 foreach(needed "Package: morvadel\n" "Version: ${version_pattern}\n" "[ ,]libqt6widgets6[ ,(]" "[ ,]libqt6gui6[ ,(]"
         "[ ,]libqt6core6[ ,(]" "[ ,]fonts-sil-andika(,|$|\n| )"
-        "[ ,]qt6-translations-l10n(,|$|\n| )" "Suggests: ibus-m17n \\| fcitx5-m17n\n"
+        "[ ,]qt6-translations-l10n(,|$|\n| )" "Suggests: ibus-m17n \\| fcitx5-m17n, ibus-keyman \\| fcitx5-keyman\n"
         "art-ithkuil \\(the 2004" "art-ithkuil-2023 \\(New Ithkuil\\)")
     if(NOT fields MATCHES "${needed}")
         message(FATAL_ERROR "The package's control fields lack ${needed}")
@@ -26,11 +26,18 @@ foreach(needed "Package: morvadel\n" "Version: ${version_pattern}\n" "[ ,]libqt6
 endforeach()
 
 execute_process(COMMAND dpkg-deb -c "${deb}" OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
+# The Keyman package, to install elsewhere, and unpacked where Keyman for
+# Linux finds it.
+set(keyman)
+if(KEYMAN)
+    set(keyman ./usr/share/morvadel/morvadel_ithkuil.kmp ./usr/share/keyman/morvadel_ithkuil/kmp.json
+        ./usr/share/keyman/morvadel_ithkuil/morvadel_ithkuil.kmx ./usr/share/keyman/morvadel_ithkuil/morvadel_new_ithkuil.kmx)
+endif()
 foreach(path ./usr/bin/morvadel ./usr/share/applications/${APP_ID}.desktop
         ./usr/share/metainfo/${APP_ID}.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
         ./usr/share/icons/hicolor/32x32/apps/${APP_ID}.png ./usr/share/m17n/art-ithkuil.mim
         ./usr/share/m17n/art-ithkuil-2023.mim ./usr/share/m17n/icons/art-ithkuil.png
-        ./usr/share/m17n/icons/art-ithkuil-2023.png)
+        ./usr/share/m17n/icons/art-ithkuil-2023.png ./usr/share/doc/morvadel/README.md ${keyman})
     string(FIND "${contents}" " ${path}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "The package lacks ${path}")

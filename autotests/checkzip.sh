@@ -34,6 +34,10 @@ for file in morvadel.exe morvadel.com README.txt COPYING.txt translations/qtbase
             platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
     [ -s "$dir/$file" ] && ok "$file" || fail "no $file"
 done
+# The Keyman keyboards, where the build was given them to ship.
+if [ -n "${MORVADEL_KEYMAN_SHIPPED:-}" ]; then
+    [ -s "$dir/morvadel_ithkuil.kmp" ] && ok "morvadel_ithkuil.kmp" || fail "no morvadel_ithkuil.kmp"
+fi
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$dir/fonts/OFL.txt" && ok "the OFL's text" || fail "fonts/OFL.txt is no OFL"
 for copy in "FreeType Project" "PCRE2\|pcre2"; do
     grep -q "$copy" "$dir/licenses/Qt/copyright.txt" && ok "Qt's terms name $copy" || fail "Qt's terms lack $copy"

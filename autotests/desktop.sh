@@ -32,6 +32,9 @@
 #                    the client area is as drawn, with the strip under the
 #                    keys, and the window manager is told it is fixed
 # click_key N        clicks key N where it shows, as a hand clicks it
+# symbol_pane, code_pane
+#                    clicks in the middle of that pane, once $cx and $cy
+#                    say where the client area is
 # click_every_key    clicks every visible key where it shows, in key order
 # copy_all, check_copied WHAT EXPECTED
 #                    Ctrl+A Ctrl+C in the focused pane, read back
@@ -209,6 +212,8 @@ click_key() {
     read -r x y <<<"${place_of[$1]}"
     xdotool mousemove $((cx + x + key_size / 2)) $((cy + y + key_size / 2)) mousedown 1 mouseup 1 sleep 0.05
 }
+symbol_pane() { xdotool mousemove $((cx + designed_width / 2)) $((cy + bar_y / 2)) click 1; }
+code_pane() { xdotool mousemove $((cx + designed_width / 2)) $((cy + code_pane_y + code_pane_height / 2)) click 1; }
 click_every_key() {
     local cx cy x y place
     read -r cx cy < <(client_origin)

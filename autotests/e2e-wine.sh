@@ -29,9 +29,7 @@ program=$(echo "$work"/morvadel-*-windows-x86_64/morvadel.exe)
 wine_without_andika "$work"
 
 wine_desktop
-# Beside the program, the tool finds the Qt that the zip brings.
-cp "$3" "$(dirname "$program")/"
-read_geometry "$wine" "$(dirname "$program")/$(basename "$3")"
+read_geometry "$wine" "$3"
 read_keys "$key_file" 2004
 
 window=
@@ -136,17 +134,17 @@ read -r cx cy < <(client_origin)
 check_copied "symbol pane" "$captions"
 # Wine hands the Windows clipboard's HTML on to X as well.
 check_copied_html "$captions"
-xdotool mousemove $((cx + designed_width / 2)) $((cy + code_pane_y + code_pane_height / 2)) click 1
+code_pane
 check_copied "code pane" "$codes"
 
 # --- Typed text, then Ctrl+Shift+H: the code pane becomes the HTML of the
 # whole symbol pane.
-xdotool mousemove $((cx + designed_width / 2)) $((cy + bar_y / 2)) click 1
+symbol_pane
 xdotool key --clearmodifiers ctrl+End
 # ">" after b makes no letter of it, so the markup stays as typed.
 xdotool type --delay 20 ', <b> & "x"'
 xdotool key --clearmodifiers ctrl+shift+h
-xdotool mousemove $((cx + designed_width / 2)) $((cy + code_pane_y + code_pane_height / 2)) click 1
+code_pane
 check_copied "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quot;"
 
 # --- Started again while it runs, with Qt Core's files alone: the running
@@ -155,7 +153,7 @@ check_copied "code pane after Ctrl+Shift+H" "$codes, &lt;b&gt; &amp; &quot;x&quo
     || fail "the second start: exit status $?"
 check "windows after a second start" 1 "$(xdotool search --onlyvisible --name Ithkuil | wc -l)"
 xdotool windowactivate --sync "$window"
-xdotool mousemove $((cx + designed_width / 2)) $((cy + bar_y / 2)) click 1
+symbol_pane
 xdotool key --clearmodifiers ctrl+End
 click_key 1
 check_copied "the keys the second start asked for" "$captions, <b> & \"x\"p"

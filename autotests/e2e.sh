@@ -44,10 +44,6 @@ frame_origin() {
     read -r l _ t _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo "$((x - l)) $((y - t))"
 }
-# A click in the middle of a pane, once $cx and $cy say where the client
-# area is.
-symbol_pane() { xdotool mousemove $((cx + designed_width / 2)) $((cy + bar_y / 2)) click 1; }
-code_pane() { xdotool mousemove $((cx + designed_width / 2)) $((cy + code_pane_y + code_pane_height / 2)) click 1; }
 
 # --- Where the window goes, and that it stays the size it was drawn for.
 start

@@ -26,8 +26,6 @@ start() {
     pids+=("$started")
     find_window
 }
-symbol_pane() { xdotool mousemove $((cx + designed_width / 2)) $((cy + bar_y / 2)) click 1; }
-code_pane() { xdotool mousemove $((cx + designed_width / 2)) $((cy + code_pane_y + code_pane_height / 2)) click 1; }
 windows() { xdotool search --onlyvisible --name Ithkuil 2>/dev/null | wc -l; }
 
 # --- Ended a second after typing, and nothing is lost: both panes, and

@@ -2,49 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keystrokes.h"
 
+#include "keystroketree.h"
 #include "marks.h"
 
-#include <QHash>
-
 using namespace Keyboard;
-
-namespace {
-
-// The shortest keys for everything a letter and up to two more keys type,
-// marks, modifiers and escapes tried in their order.
-const QHash<QString, QString> &shortestKeys(KeySet set)
-{
-    static QHash<QString, QString> byOutput[std::size(KeySets)];
-    QHash<QString, QString> &h = byOutput[std::size_t(set)];
-    if (!h.isEmpty())
-        return h;
-    auto note = [&h, set](const QString &keys) {
-        const QString out = typeWithMarks(set, keys);
-        if (!h.contains(out))
-            h.insert(out, keys);
-    };
-    note(MacronKeys.toString());
-    for (const QChar s : letterKeys())
-        note(QString(s));
-    for (const QChar s : letterKeys()) {
-        for (const QChar a : afterLetterKeys())
-            note(QString(s) + a);
-    }
-    for (const QChar s : letterKeys()) {
-        for (const QChar a : afterLetterKeys()) {
-            for (const QChar b : afterLetterKeys())
-                note(QString(s) + a + b);
-        }
-    }
-    return h;
-}
-
-bool startsLetter(QChar c)
-{
-    return c.isLetter() && c.category() != QChar::Letter_Modifier && c.script() == QChar::Script_Latin;
-}
-
-} // namespace
 
 std::optional<QString> keystrokesFor(KeySet set, QStringView text)
 {
@@ -54,12 +15,12 @@ std::optional<QString> keystrokesFor(KeySet set, QStringView text)
         // One letter with its marks and modifier, or one other character.
         qsizetype end = i + 1;
         QString candidate;
-        if (startsLetter(text[i])) {
+        if (takesMarks(text[i])) {
             while (end < text.size() && text[end].category() == QChar::Mark_NonSpacing)
                 ++end;
             if (end < text.size() && (text[end] == Ejective || text[end] == Aspirated))
                 ++end;
-            candidate = shortestKeys(set).value(text.sliced(i, end - i).toString());
+            candidate = KeystrokeTree::of(set).keysFor(text.sliced(i, end - i));
             if (candidate.isEmpty())
                 return std::nullopt;
         } else {

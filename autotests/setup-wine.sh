@@ -12,6 +12,7 @@
 # nothing behind but the settings, unless told to take them.
 #
 # Usage: setup-wine.sh path/to/morvadel-<version>-windows-x86_64-setup.exe VERSION QT_VERSION
+#                      path/to/windowgeometry.exe
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -20,12 +21,14 @@ version=$2
 qt_version=$3
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/desktop.sh"
-needs Xvfb openbox xdotool xclip xprop fc-match
+needs Xvfb openbox xdotool xclip xprop fc-match python3
 source "$here/wineenv.sh"
 [ -f "$setup" ] || { echo "no setup: $setup (scripts/windows makes it)" >&2; exit 1; }
 wine_without_andika "$work"
 
 wine_desktop
+# The window's figures, from the tool in the build, beside its Qt.
+read_geometry "$wine" "$4"
 
 # What Windows calls a folder, and where it is here.
 windows_variable() { "$wine" cmd /c echo "%$1%" | tr -d '\r'; }
@@ -180,21 +183,50 @@ type_line() { printf '%s\r\n' "$1" >&"${shell[1]}"; upto_prompt; }
 upto_prompt >/dev/null
 answered=$(type_line 'morvadel --foo')
 echoed=$(type_line 'echo status %errorlevel%')
-# The window, which Qt warns of its style for, says nothing on the console
-# once the prompt is back.
-started=$(type_line 'morvadel -style nosuchstyle')
-wait_for has_program_window || fail "morvadel in the Command Prompt opens no window"
-sleep 1
-xdotool windowactivate --sync "$(program_window)" key alt+F4 2>/dev/null || true
-wait_for no_program_window || fail "the window closes"
-after=$(type_line 'echo after')
 type_line 'exit' >/dev/null || true
 wait "$shell_pid" 2>/dev/null || true
 grep -q "^morvadel: Unknown option 'foo'.$" <<<"$answered" && echo "ok: the answer comes before the next prompt" \
     || fail "the answer comes before the next prompt: $answered"
 grep -q "^status 1$" <<<"$echoed" && echo "ok: %errorlevel% after a bad option" || fail "%errorlevel%: $echoed"
-! grep -qi "invalid style" <<<"$started$after" && echo "ok: the window writes nothing to the console" \
-    || fail "the window writes to the console:"$'\n'"$started$after"
+# The window, which Qt warns of its style for, writes nothing to the
+# console once the prompt is back: in a Command Prompt on a terminal, as
+# Wine gives it a console only there. What the terminal shows, with its
+# escapes taken out.
+transcript=$(python3 - "$wine" <<'END' | perl -pe 's/\e\[[0-9;?]*[A-Za-z]//g; s/\e\][^\a]*\a//g; s/\r//g'
+import os, pty, select, subprocess, sys, time
+pid, terminal = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], [sys.argv[1], "cmd"])
+shown = b""
+def read_for(seconds, until=None):
+    global shown
+    end = time.time() + seconds
+    while time.time() < end and not (until and until()):
+        if select.select([terminal], [], [], 0.2)[0]:
+            try:
+                shown += os.read(terminal, 65536)
+            except OSError:
+                return
+def window():
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Ithkuil"],
+                          capture_output=True, text=True).stdout.split()
+read_for(10, lambda: shown.rstrip().endswith(b">"))
+os.write(terminal, b"morvadel -style nosuchstyle\r")
+read_for(30, window)
+read_for(3)
+for w in window():
+    subprocess.run(["xdotool", "windowactivate", "--sync", w, "key", "alt+F4"])
+read_for(10, lambda: not window())
+os.write(terminal, b"echo after\r")
+read_for(3)
+os.write(terminal, b"exit\r")
+read_for(3)
+sys.stdout.write(shown.decode("utf-8", "replace"))
+END
+)
+grep -q "^after$" <<<"$transcript" || fail "the Command Prompt on a terminal: $transcript"
+! grep -q "QApplication\|qt\.qpa" <<<"$transcript" && echo "ok: the window writes nothing to the console" \
+    || fail "the window writes to the console:"$'\n'"$transcript"
 # The window it leaves to morvadel.exe, with the same arguments, quoted
 # over again; and it returns at once.
 title_asked='Two "words", back\ slashes\'

@@ -256,6 +256,9 @@ void TestWindow::window()
     // As drawn, with the strip under the keys: the figures the window is
     // made of add up to these.
     QCOMPARE(KeyboardWindow::DesignedSize, QSize(672, 344));
+    // And the keys as far down as drawn, under the panes and the bar, which
+    // the scripts that click in the window take from the program.
+    QCOMPARE(QList({SymbolHeight, Bar, CodeHeight}), QList({95, 3, 89}));
     const QSize size = KeyboardWindow::DesignedSize + QSize(0, KeyboardWindow::stripHeight());
     QCOMPARE(m_window->size(), size);
     QCOMPARE(m_window->minimumSize(), size);

@@ -53,7 +53,8 @@ set_tests_properties(endtoend_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LA
 
 # The setup, installed, used and removed under Wine on a display of its own.
 add_test(NAME setup_wine
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/setup-wine.sh ${MORVADEL_WINDOWS_SETUP} ${PROJECT_VERSION} ${Qt6_VERSION})
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/setup-wine.sh ${MORVADEL_WINDOWS_SETUP} ${PROJECT_VERSION} ${Qt6_VERSION}
+                 $<TARGET_FILE:windowgeometry>)
 set_tests_properties(setup_wine PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 LABELS slow)
 
 # What the zip holds: no Wine needed.
@@ -66,3 +67,6 @@ add_test(NAME windows_zip
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/checkzip.sh ${MORVADEL_WINDOWS_ZIP} ${PROJECT_VERSION}
                  ${PROJECT_SOURCE_DIR} ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER} ${dll_dirs})
 set_tests_properties(windows_zip PROPERTIES LABELS fast)
+if(EXISTS "${MORVADEL_KEYMAN_PACKAGE_BUILT}")
+    set_tests_properties(windows_zip PROPERTIES ENVIRONMENT MORVADEL_KEYMAN_SHIPPED=1)
+endif()

@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_VENDOR "${MORVADEL_AUTHORS}")
 set(CPACK_PACKAGE_CONTACT "${MORVADEL_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Each key types its letter, marks and all, into the symbol pane and its\nHTML character references into the code pane.\nThe package also brings the m17n input methods art-ithkuil (the 2004\nletters) and art-ithkuil-2023 (New Ithkuil), which type the same letters\nby marks after letters in every program, through IBus or Fcitx 5.")
+    "Each key types its letter, marks and all, into the symbol pane and its\nHTML character references into the code pane.\nThe package also brings the m17n input methods art-ithkuil (the 2004\nletters) and art-ithkuil-2023 (New Ithkuil), which type the same letters\nby marks after letters in every program, through IBus or Fcitx 5, and the\nKeyman keyboards morvadel_ithkuil and morvadel_new_ithkuil, which do the\nsame through ibus-keyman or fcitx5-keyman.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
@@ -36,7 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # own translations, for its menus and buttons in the user's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, qt6-translations-l10n")
-# The input methods are of use through either framework's m17n engine.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "ibus-m17n | fcitx5-m17n")
+# The input methods are of use through either framework's m17n engine, and
+# the Keyman keyboards through its Keyman engine.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "ibus-m17n | fcitx5-m17n, ibus-keyman | fcitx5-keyman")
 
 include(CPack)

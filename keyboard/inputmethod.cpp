@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inputmethod.h"
 
+#include "keystroketree.h"
 #include "marks.h"
 
 #include <QMap>
@@ -10,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 // The m17n input method, written out from the engine itself: no rule is
-// stated here, only which key sequences to ask the engine about.
+// stated here, only how m17n writes the sequences the engine answers.
 
 namespace Keyboard {
 
@@ -30,89 +31,33 @@ QString quoted(QStringView text)
     return u'"' + q + u'"';
 }
 
-QString communityKeys()
-{
-    QString keys;
-    for (const CommunityMark &m : CommunityMarks)
-        keys += QChar(m.ascii);
-    return keys;
-}
-
 // Whether the set's keys have the ¯ that "-^" types.
 bool typesMacron(KeySet set)
 {
     return typeWithMarks(set, MacronKeys) != MacronKeys;
 }
 
-class Generator
+// Every sequence of the tree as a rule: what m17n shows while the keys are
+// typed, and where a community mark is settled by a letter, the settled
+// letter with that letter typed again, to begin the next one.
+QMap<QString, Entry> rules(KeySet set)
 {
-public:
-    explicit Generator(KeySet set) : m_set(set) {}
-
-    QMap<QString, Entry> entries()
-    {
-        for (const QChar l : letterKeys()) {
-            const QString s(l);
-            m_entries.insert(s, {s});
-            grow(s, s);
-        }
-        if (typesMacron(m_set)) {
-            const QString escape = MacronKeys.toString() + MacronKeys.back();
-            for (const QString &s : {MacronKeys.first(1).toString(), MacronKeys.toString(), escape})
-                m_entries.insert(s, {typeWithMarks(m_set, s)});
-        }
-        // The keys that the rules take after a letter begin a rule of their
-        // own too: m17n hands a key that begins none to its fallback
-        // methods, which make symbols of them ("//" is "/").
-        for (const QChar c : afterLetterKeys() + communityKeys()) {
-            if (!m_entries.contains(QString(c)))
-                m_entries.insert(QString(c), {QString(c)});
-        }
-        return m_entries;
+    QMap<QString, Entry> entries;
+    for (const KeystrokeTree::Sequence &s : KeystrokeTree::of(set).sequences()) {
+        if (s.kind == KeystrokeTree::Kind::Restart)
+            entries.insert(s.keys, {s.text.chopped(1), true});
+        else
+            entries.insert(s.keys, {s.text});
     }
-
-private:
-    // The sequences that go on from `keys` (which types `out`), as long as
-    // each key does something, and a community mark after each letter.
-    void grow(const QString &keys, const QString &out)
-    {
-        // No letter takes more keys than a letter, two marks, a modifier and
-        // its escapes.
-        if (keys.size() > 7)
-            return;
-        for (const QChar c : afterLetterKeys()) {
-            const QString next = keys + c;
-            const QString o = typeWithMarks(m_set, next);
-            if (o == out + c)
-                continue;
-            m_entries.insert(next, {o});
-            grow(next, o);
-        }
-        for (const QChar c : communityKeys()) {
-            const QString pending = keys + c;
-            const QString unsettled = out + c;
-            const QString settled = typeWithMarks(m_set, pending + u'a').chopped(1);
-            if (settled == unsettled)
-                continue;
-            m_entries.insert(pending, {unsettled});
-            for (const QChar x : letterKeys() + afterLetterKeys()) {
-                const QString next = pending + x;
-                const QString o = typeWithMarks(m_set, next);
-                // Typed again from the start, the key does what it does
-                // after the settled letter.
-                if (o == settled + x) {
-                    m_entries.insert(next, {settled, true});
-                } else if (o != unsettled + x) {
-                    m_entries.insert(next, {o});
-                    grow(next, o);
-                }
-            }
-        }
+    // The keys that the rules take after a letter begin a rule of their
+    // own too: m17n hands a key that begins none to its fallback methods,
+    // which make symbols of them ("//" is "/").
+    for (const QChar c : afterLetterKeys() + communityMarkKeys()) {
+        if (!entries.contains(QString(c)))
+            entries.insert(QString(c), {QString(c)});
     }
-
-    KeySet m_set;
-    QMap<QString, Entry> m_entries;
-};
+    return entries;
+}
 
 // The set's letters whose key has the modifier after them, as the keys show
 // them ("c ċ č ç x x̧ k ķ p q t").
@@ -126,9 +71,11 @@ QString lettersWith(KeySet set, char16_t modifier)
     return letters.join(u' ');
 }
 
+// As the keys' strip names the set, year and all: the frameworks list both
+// methods side by side.
 QString title(KeySet set)
 {
-    return describe(set).inputMethod.title.toString();
+    return QString::fromLatin1(describe(set).title);
 }
 
 // A few lines from the tables, for the frameworks' About box; the keys
@@ -152,8 +99,11 @@ QString description(KeySet set)
     const QString aspirated = lettersWith(set, Aspirated);
     if (!aspirated.isEmpty())
         d += u"; %1 after %2 is the aspirated %3"_s.arg(QChar(AspiratedKey), aspirated, QChar(Aspirated));
+    // IBus shows no author of an m17n method but what its description says.
     d += u".\nA mark typed twice comes out as typed (%1). BackSpace takes back the last key of a letter being "
-         "composed.\nEvery key and how to type it: man morvadel, or morvadel's README."_s.arg(example(u"t<<"));
+         "composed.\nEvery key and how to type it: man morvadel, or /usr/share/doc/morvadel/README.md.\n"
+         "Made by the morvadel developers with morvadel, the on-screen keyboard for Ithkuil."_s.arg(
+             example(u"t<<"));
     return d;
 }
 
@@ -171,7 +121,7 @@ QString m17nFileName(KeySet set)
 
 QString m17nInputMethod(KeySet set)
 {
-    const QMap<QString, Entry> entries = Generator(set).entries();
+    const QMap<QString, Entry> entries = rules(set);
     QString mim = u";; %3.mim -- %2 in Latin letters, a letter then its marks\n"
                   ";; Generated by morvadel from its own rules (keyboard/marks.cpp); do not edit.\n"
                   ";; SPDX-FileCopyrightText: 2026 The morvadel developers\n"

@@ -34,7 +34,6 @@ inline constexpr KeySetDescription KeySetDescriptions[] {
         .firstVowelColumn = 15,
         .inputMethod = {
             .m17nName = u"ithkuil",
-            .title = u"Ithkuil",
             .icon = u"48.png",
             .keymanId = u"morvadel_ithkuil",
         },
@@ -51,7 +50,6 @@ inline constexpr KeySetDescription KeySetDescriptions[] {
         .firstVowelColumn = 15,
         .inputMethod = {
             .m17nName = u"ithkuil-2023",
-            .title = u"New Ithkuil",
             .icon = u"new-ithkuil-48.png",
             .keymanId = u"morvadel_new_ithkuil",
         },

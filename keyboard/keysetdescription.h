@@ -48,8 +48,6 @@ struct KeySetDescription {
         // What libm17n opens it by, in the language "art"; its file is
         // art-NAME.mim.
         QStringView m17nName;
-        // What the frameworks list it as.
-        QStringView title;
         // Its icon, a file of data/icons, in m17n-db's size.
         QStringView icon;
         // Keyman's id of the keyboard.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "marks.h"
 
+#include "keystroketree.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -68,12 +70,6 @@ QString nfd(QStringView s)
 bool isModifier(QChar c)
 {
     return c == Ejective || c == Aspirated || c == GlottalStop;
-}
-
-bool isBase(QChar c)
-{
-    return c.isLetter() && !c.isSurrogate() && c.category() != QChar::Letter_Modifier
-           && c.script() == QChar::Script_Latin;
 }
 
 // The letters of `set`'s keys without their ʼ or ʰ, decomposed, and with
@@ -146,7 +142,7 @@ std::optional<Unit> lastUnit(QStringView before)
     qsizetype i = end;
     while (i > 0 && before[i - 1].category() == QChar::Mark_NonSpacing)
         --i;
-    if (i == 0 || !isBase(before[i - 1]))
+    if (i == 0 || !takesMarks(before[i - 1]))
         return std::nullopt;
     u.start = --i;
     const QString letter = nfd(before.sliced(i, end - i));
@@ -338,6 +334,23 @@ const QString &afterLetterKeys()
     return keys;
 }
 
+const QString &communityMarkKeys()
+{
+    static const QString keys = [] {
+        QString s;
+        for (const CommunityMark &m : CommunityMarks)
+            s += QChar(m.ascii);
+        return s;
+    }();
+    return keys;
+}
+
+bool takesMarks(QChar c)
+{
+    return c.isLetter() && !c.isSurrogate() && c.category() != QChar::Letter_Modifier
+           && c.script() == QChar::Script_Latin;
+}
+
 std::optional<MarkEdit> markEdit(KeySet set, QStringView before, char32_t typed)
 {
     std::optional<Change> c = change(rulesFor(set), before, typed);
@@ -375,50 +388,13 @@ QString typeWithMarks(KeySet set, QStringView keystrokes)
     return out;
 }
 
-namespace {
-
-// The shortest keystrokes for every caption, a letter (or the macron's
-// first key) and up to two more keys, tried in the order of Marks, then '
-// and h.
-QHash<QString, QString> sequencesByCaption(KeySet set)
-{
-    const QString starts = MacronKeys.first(1).toString() + letterKeys();
-    QHash<QString, QString> h;
-    auto note = [&h, set](const QString &s) {
-        const QString out = typeWithMarks(set, s);
-        if (!h.contains(out))
-            h.insert(out, s);
-    };
-    for (const QChar s : starts)
-        note(QString(s));
-    for (const QChar s : starts) {
-        for (const QChar a : afterLetterKeys())
-            note(QString(s) + a);
-    }
-    for (const QChar s : starts) {
-        for (const QChar a : afterLetterKeys()) {
-            for (const QChar b : afterLetterKeys())
-                note(QString(s) + a + b);
-        }
-    }
-    return h;
-}
-
-} // namespace
-
 QString keySequence(KeySet set, const Key &key)
 {
-    static const std::array<QHash<QString, QString>, std::size(KeySets)> sequences = [] {
-        std::array<QHash<QString, QString>, std::size(KeySets)> all;
-        for (const KeySet s : KeySets)
-            all[std::size_t(s)] = sequencesByCaption(s);
-        return all;
-    }();
     if (!key.visible)
         return {};
     if (key.caption == QStringView(&GlottalStop, 1))
         return QString(QChar(ApostropheKey));
-    return sequences[std::size_t(set)].value(key.caption.toString());
+    return KeystrokeTree::of(set).keysFor(key.caption);
 }
 
 } // namespace Keyboard

@@ -69,6 +69,12 @@ inline constexpr CommunityMark CommunityMarks[] {{u',', u'<'}, {u'.', u'>'}, {u'
 // one that the rules may take: the marks of Marks, the apostrophe and h.
 const QString &letterKeys();
 const QString &afterLetterKeys();
+// The community's marks, as typed.
+const QString &communityMarkKeys();
+
+// Whether marks typed after the character may go on it: a Latin letter
+// that is not a modifier letter.
+bool takesMarks(QChar c);
 
 // What an edit that typing one character makes is to the user.
 enum class MarkEditKind {

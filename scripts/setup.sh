@@ -15,11 +15,15 @@ run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
               fonts-sil-andika qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Testing it as a user would, on a virtual display, and as a screen reader
 # hears it; its input method through libm17n, as IBus and Fcitx use it;
-# ICU, which the keys' names are held to; Node.js and npm, which bring the
-# community's parser of New Ithkuil that typed sentences are held to.
+# ICU, which the keys' names are held to; Node.js and npm, which bring
+# Keyman's compilers and the community's parser of New Ithkuil that typed
+# sentences are held to (install_npm_packages); the Keyman keyboards' icon
+# (icotool), Keyman Core, which types through them, and IBus with
+# ibus-keyman, through which a user does.
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils desktop-file-utils appstream
                fonts-dejavu-core libbenchmark-dev dpkg-dev file lintian
-               dbus-daemon at-spi2-core python3-pyatspi libm17n-dev m17n-db libicu-dev nodejs npm)
+               dbus-daemon at-spi2-core python3-pyatspi libm17n-dev m17n-db libicu-dev nodejs npm
+               icoutils libkmnkbp-dev ibus ibus-keyman)
 # Taking the README's pictures of the window (scripts/screenshot): a
 # virtual display with a window manager, and xwd's pictures made PNG.
 screenshot_packages=(xvfb xauth openbox xdotool x11-utils x11-apps netpbm)
@@ -58,6 +62,36 @@ need_packages() {
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# What the build and the tests take from npm, as package.json and its lock
+# file pin it, into node_modules beside them, where the build and the tests
+# look (the CMake variable MORVADEL_NODE_MODULES names another place). From
+# npm's cache alone once it has been fetched; a registry that does not
+# answer is given up within seconds, and then the Keyman keyboards and the
+# parser's test are left out, saying why, and everything else goes on.
+install_npm_packages() {
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        echo "No node or npm: the Keyman keyboards and the parser's test are left out" >&2
+        return 0
+    fi
+    local stamp=$top/node_modules/.morvadel-package-lock.json
+    cmp -s "$top/package-lock.json" "$stamp" && return 0
+    mkdir -p "$build"
+    local log=$build/npm.log
+    local npm=(npm ci --no-audit --no-fund --prefix "$top")
+    if "${npm[@]}" --offline >"$log" 2>&1; then
+        cp "$top/package-lock.json" "$stamp"
+        return 0
+    fi
+    echo "Installing what package.json takes from npm" >&2
+    if timeout 20 npm ping --fetch-retries=0 --fetch-timeout=5000 >>"$log" 2>&1 \
+        && timeout 300 "${npm[@]}" --fetch-retries=1 >>"$log" 2>&1; then
+        cp "$top/package-lock.json" "$stamp"
+        return 0
+    fi
+    echo "npm cannot install package.json's packages (no registry?): the Keyman keyboards and the parser's test are left out. npm said:" >&2
+    tail -n 5 "$log" >&2
 }
 
 configure() {
@@ -110,4 +144,9 @@ start_virtual_display() {
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     need_packages "${run_packages[@]}"
+    # `setup.sh npm`: npm's packages too, for a build made by hand.
+    if [ "${1:-}" = npm ]; then
+        need_packages nodejs npm
+        install_npm_packages
+    fi
 fi

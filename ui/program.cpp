@@ -26,31 +26,31 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
-// An answer of several lines is the help, whose columns line up only in
-// a font of fixed pitch. QMessageBox names its text's label so.
-void setFixedPitch(QMessageBox &box)
-{
-    if (auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s))
-        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-}
-
-// Where the answer would reach no one, it is shown instead: a long one
-// for scripts behind its summary, in the box's details, which scroll.
 int show(const CommandLine::Answer &answer)
 {
-    const bool summed = !answer.summary.isEmpty();
-    QMessageBox box(answer.status == 0 ? QMessageBox::Information : QMessageBox::Warning, Application::title(),
-                    summed ? answer.summary : answer.text.trimmed(), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    if (summed)
-        box.setDetailedText(answer.text);
-    else if (answer.text.trimmed().contains(u'\n'))
-        setFixedPitch(box);
-    box.exec();
+    Program::answerBox(answer)->exec();
     return answer.status;
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> Program::answerBox(const CommandLine::Answer &answer)
+{
+    const bool summed = !answer.summary.isEmpty();
+    auto box = std::make_unique<QMessageBox>(answer.status == 0 ? QMessageBox::Information : QMessageBox::Warning,
+                                             Application::title(), summed ? answer.summary : answer.text.trimmed(),
+                                             QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    if (summed) {
+        box->setDetailedText(answer.text);
+    } else if (answer.text.contains(u"\n  "_s)) {
+        // The help, in columns of spaces. QMessageBox names its text's
+        // label so.
+        if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
+            label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    }
+    return box;
+}
 
 int Program::run(int argc, char **argv)
 {
