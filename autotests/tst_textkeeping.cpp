@@ -79,8 +79,11 @@ private slots:
     void init();
     void comesBackAsItWas();
     void savedSoonWithoutClosing();
+    void comesBackHeldToWhatAPasteBrings();
+    void longTextComesBackWithItsLooks();
     void unreadableIsSetAside_data();
     void unreadableIsSetAside();
+    void unwritableTextKeepsTheWindowOpen();
     void newTextIsOneStep_data();
     void newTextIsOneStep();
 
@@ -163,6 +166,62 @@ void TestTextKeeping::savedSoonWithoutClosing()
     QCOMPARE(second.symbols()->textCursor().position(), 3);
 }
 
+// A kept file is no more trusted than a paste: what it names is never
+// opened, and only characters and their looks come back.
+void TestTextKeeping::comesBackHeldToWhatAPasteBrings()
+{
+    const QByteArray html = R"(<table><tr><td>a</td><td>b</td></tr></table><img src=\"kept.png\">)"
+                            R"(<a href=\"https://example.org/\" title=\"tip\">link</a>)";
+    write(kept(), R"({"format":1,"symbolHtml":")" + html + R"(","symbolText":"ab link",)"
+                  R"("symbolCaret":{"position":99,"anchor":-5},"codes":"c","codeCaret":{"position":7,"anchor":7}})");
+    write(m_folder->filePath(u"kept.png"_s), "not a picture");
+    KeepingWindow window(m_folder->path());
+    QVERIFY(window.said.isEmpty());
+    QCOMPARE(window.symbolText(), u"a\nb\nlink"_s);
+    const QTextDocument &document = *window.symbols()->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            QVERIFY(!it.fragment().charFormat().isAnchor());
+            QVERIFY(!it.fragment().charFormat().isImageFormat());
+            QVERIFY(it.fragment().charFormat().toolTip().isEmpty());
+        }
+    }
+    // Carets beyond the text, or before it, come back within it.
+    QCOMPARE(window.symbols()->textCursor().position(), int(window.symbolText().size()));
+    QCOMPARE(window.symbols()->textCursor().anchor(), 0);
+    QCOMPARE(window.codes()->textCursor().position(), 1);
+}
+
+// More markup than a paste parses, and more letters than a paste takes:
+// the pane's own text comes back whole, looks and all.
+void TestTextKeeping::longTextComesBackWithItsLooks()
+{
+    {
+        const QByteArray letters(PastedText::MostCharacters + 1, 'a');
+        write(kept(), R"({"format":1,"symbolHtml":")" + letters + R"(","symbolText":")" + letters
+                          + R"(","symbolCaret":{"position":0,"anchor":0},"codes":"","codeCaret":{"position":0,"anchor":0}})");
+        KeepingWindow window(m_folder->path());
+        QVERIFY(window.said.isEmpty());
+        QCOMPARE(window.symbols()->document()->characterCount() - 1, letters.size());
+    }
+    QByteArray html;
+    QByteArray text;
+    while (html.size() <= PastedText::MostHtml) {
+        html += "<b>x</b><i>y</i>";
+        text += "xy";
+    }
+    write(kept(), R"({"format":1,"symbolHtml":")" + html + R"(","symbolText":")" + text
+                      + R"(","symbolCaret":{"position":0,"anchor":0},"codes":"","codeCaret":{"position":0,"anchor":0}})");
+    KeepingWindow window(m_folder->path());
+    QVERIFY(window.said.isEmpty());
+    QCOMPARE(window.symbolText().size(), text.size());
+    QTextCursor last(window.symbols()->document());
+    last.movePosition(QTextCursor::End);
+    QVERIFY(last.charFormat().fontItalic());
+    last.movePosition(QTextCursor::Left);
+    QCOMPARE(last.charFormat().fontWeight(), int(QFont::Bold));
+}
+
 void TestTextKeeping::unreadableIsSetAside_data()
 {
     QTest::addColumn<QByteArray>("contents");
@@ -178,11 +237,6 @@ void TestTextKeeping::unreadableIsSetAside_data()
     QTest::newRow("a newer format") << QByteArray(good).replace(R"("format":1)", R"("format":2)") << qint64(-1)
                                     << u"newer version"_s;
     QTest::newRow("too large") << good << TextStore::MostBytes + 1 << u"larger than"_s;
-    const QByteArray tooLong(PastedText::MostCharacters + 1, 'a');
-    QTest::newRow("more than a paste takes")
-        << QByteArray(good).replace(R"("symbolHtml":"x","symbolText":"x")",
-                                    "\"symbolHtml\":\"" + tooLong + "\",\"symbolText\":\"" + tooLong + '"')
-        << qint64(-1) << u"more than the symbol pane takes"_s;
 }
 
 void TestTextKeeping::unreadableIsSetAside()
@@ -214,6 +268,27 @@ void TestTextKeeping::unreadableIsSetAside()
     KeepingWindow again(m_folder->path());
     QVERIFY(again.said.isEmpty());
     QCOMPARE(again.symbolText(), u"new"_s);
+}
+
+// Where nothing can be written (here a file stands where the folder would
+// be, which stops root too), the user is told once while writing, and the
+// first close leaves the window open with its text, to be copied.
+void TestTextKeeping::unwritableTextKeepsTheWindowOpen()
+{
+    const QString folder = m_folder->filePath(u"file"_s);
+    write(folder, "in the way");
+    KeepingWindow window(folder);
+    QTest::keyClicks(window.symbols(), u"abc"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(window.closer.boxes().size(), 1, 5000);
+    QTest::keyClicks(window.symbols(), u"d"_s);
+    QVERIFY(!window.window().close());
+    QVERIFY(window.window().isVisible());
+    QCOMPARE(window.symbolText(), u"abcd"_s);
+    QCOMPARE(window.closer.boxes().size(), 2);
+    QVERIFY2(window.closer.boxes().back().text.contains(u"close it again"_s),
+             qPrintable(window.closer.boxes().back().text));
+    QVERIFY(window.window().close());
+    QCOMPARE(window.closer.boxes().size(), 2);
 }
 
 void TestTextKeeping::newTextIsOneStep_data()

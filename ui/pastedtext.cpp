@@ -89,8 +89,9 @@ bool isFramePadding(const QTextBlock &block)
 
 } // namespace
 
-PastedText::PastedText(const QMimeData *source, const QTextCharFormat &face)
+PastedText::PastedText(const QMimeData *source, const QTextCharFormat &face, Origin origin)
     : m_face(face)
+    , m_origin(origin)
 {
     if (!source)
         return;
@@ -103,7 +104,7 @@ PastedText::PastedText(const QMimeData *source, const QTextCharFormat &face)
     } else if (source->hasText()) {
         takePlainText(source->text());
     }
-    if (isRefused())
+    if (isRefused() || m_origin == Origin::KeptText)
         return;
     // Counted as they would go in, whatever they came in.
     qsizetype length = 0;
@@ -123,7 +124,7 @@ QString PastedText::refusalOf(qsizetype characters)
 
 void PastedText::takeMarkup(const QMimeData &source, const QString &html)
 {
-    if (html.size() <= MostHtml) {
+    if (html.size() <= MostHtml || m_origin == Origin::KeptText) {
         takeHtml(html);
         return;
     }

@@ -21,10 +21,15 @@ class PastedText
     Q_DECLARE_TR_FUNCTIONS(PastedText)
 
 public:
+    // Where the text comes from: a paste or a drop, held to the limits
+    // below; or the pane's own text kept from the last run, which comes
+    // back whole, however long, once at the start.
+    enum class Origin { Paste, KeptText };
+
     // The characters of `source`, with `face` merged into the looks that
     // come with them; characters that come without any are typed in the
     // caret's format when they go in.
-    PastedText(const QMimeData *source, const QTextCharFormat &face);
+    PastedText(const QMimeData *source, const QTextCharFormat &face, Origin origin = Origin::Paste);
 
     // Whether the data holds anything this class can take.
     static bool canTake(const QMimeData *source);
@@ -69,6 +74,7 @@ private:
     void append(QString text, const QTextCharFormat &format);
 
     const QTextCharFormat m_face;
+    const Origin m_origin;
     std::vector<Run> m_runs;
     QString m_refusal;
 };

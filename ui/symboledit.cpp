@@ -217,12 +217,9 @@ void SymbolEdit::clearText()
     setCurrentCharFormat(ownFormat());
 }
 
-bool SymbolEdit::takeKept(const QMimeData &kept)
+void SymbolEdit::takeKept(const QMimeData &kept)
 {
-    const PastedText pasted(&kept, face());
-    if (pasted.isRefused())
-        return false;
+    const PastedText pasted(&kept, face(), PastedText::Origin::KeptText);
     QTextCursor cursor(document());
     pasted.insert(cursor);
-    return true;
 }

@@ -35,9 +35,9 @@ public:
     void clearText();
 
     // Takes kept text into the empty pane as a paste would bring it in,
-    // at its start; false, having taken nothing, where a paste would be
-    // refused for its length.
-    bool takeKept(const QMimeData &kept);
+    // at its start, looks and all, however long: it was the pane's own
+    // (PastedText::Origin::KeptText).
+    void takeKept(const QMimeData &kept);
 
     // Whether marks typed after letters convert them ("c^" to č); on
     // from the start.

@@ -3,7 +3,6 @@
 #include "textkeeper.h"
 
 #include "codeedit.h"
-#include "pastedtext.h"
 #include "symboledit.h"
 
 #include <QEvent>
@@ -67,25 +66,17 @@ QString TextKeeper::restore()
         QMimeData kept;
         kept.setHtml(text.symbolHtml);
         kept.setText(text.symbolText);
-        if (!m_symbols->takeKept(kept)) {
-            bool moved = false;
-            loaded.problem = m_store.setAside(
-                tr("it holds more than the symbol pane takes at once, %L1 characters").arg(PastedText::MostCharacters),
-                &moved);
-            if (!moved)
-                return loaded.problem;
-        } else {
-            m_codes->setPlainText(text.codes);
-            for (QTextDocument *document : {m_symbols->document(), m_codes->document()})
-                document->clearUndoRedoStacks();
-            placeCaret(m_symbols->textCursor(), text.symbolCaret,
-                       [this](const QTextCursor &c) { m_symbols->setTextCursor(c); });
-            placeCaret(m_codes->textCursor(), text.codeCaret,
-                       [this](const QTextCursor &c) { m_codes->setTextCursor(c); });
-            // Scrolled to once the panes are laid out in the shown window.
-            QMetaObject::invokeMethod(m_symbols, &QTextEdit::ensureCursorVisible, Qt::QueuedConnection);
-            QMetaObject::invokeMethod(m_codes, &QPlainTextEdit::ensureCursorVisible, Qt::QueuedConnection);
-        }
+        m_symbols->takeKept(kept);
+        m_codes->setPlainText(text.codes);
+        for (QTextDocument *document : {m_symbols->document(), m_codes->document()})
+            document->clearUndoRedoStacks();
+        placeCaret(m_symbols->textCursor(), text.symbolCaret,
+                   [this](const QTextCursor &c) { m_symbols->setTextCursor(c); });
+        placeCaret(m_codes->textCursor(), text.codeCaret,
+                   [this](const QTextCursor &c) { m_codes->setTextCursor(c); });
+        // Scrolled to once the panes are laid out in the shown window.
+        QMetaObject::invokeMethod(m_symbols, &QTextEdit::ensureCursorVisible, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_codes, &QPlainTextEdit::ensureCursorVisible, Qt::QueuedConnection);
     }
     keepWatching();
     return loaded.problem;
@@ -113,12 +104,12 @@ void TextKeeper::changed()
         m_longest.start();
 }
 
-void TextKeeper::save()
+bool TextKeeper::save()
 {
     m_pause.stop();
     m_longest.stop();
     if (!m_keeping || !m_changed)
-        return;
+        return true;
     QTextDocument *symbols = m_symbols->document();
     // As a copy of the whole text writes it: the document's HTML would
     // give the body the pane's size in pixels, which Qt's parser then lets
@@ -126,24 +117,31 @@ void TextKeeper::save()
     const TextStore::Text text{QTextDocumentFragment(symbols).toHtml(), plainText(*symbols),
                                caretOf(m_symbols->textCursor()),
                                plainText(*m_codes->document()), caretOf(m_codes->textCursor())};
-    QString error;
-    if (m_store.save(text, &error)) {
+    if (m_store.save(text, &m_error)) {
         m_changed = false;
         m_failing = false;
-        return;
+        m_closeUnkept = false;
+        return true;
     }
     // Tried again at the next change, and at close.
     if (!m_failing) {
         m_failing = true;
         emit failed(tr("The text could not be kept for the next start: %1. It stays in the window; copy "
                        "what you want to keep.")
-                        .arg(error));
+                        .arg(m_error));
     }
+    return false;
 }
 
 bool TextKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Close)
-        save();
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::Close || save() || m_closeUnkept)
+        return QObject::eventFilter(watched, event);
+    // Closed, the window would take the only copy of the text with it.
+    m_closeUnkept = true;
+    event->ignore();
+    emit failed(tr("The text could not be kept for the next start: %1. The window stays open so that you can "
+                   "copy what you want to keep; close it again to leave without keeping it.")
+                    .arg(m_error));
+    return true;
 }

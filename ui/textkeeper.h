@@ -13,7 +13,8 @@ class QWidget;
 
 // Keeps the text of both panes and their carets in a TextStore as the user
 // writes: soon after each pause, every few seconds of writing without one,
-// when the window closes and when the session ends. A crash, a kill or a
+// when the window closes and when the session ends. A window whose text
+// could not be kept stays open when first closed, for the user to copy it. A crash, a kill or a
 // power cut then loses at most the last second or two. Nothing is saved
 // before the kept text has been brought back, which empty panes would
 // otherwise overwrite.
@@ -29,8 +30,9 @@ public:
     // then on. Returns what to tell the user, or nothing.
     QString restore();
 
-    // Saves now what changed since the last save.
-    void save();
+    // Saves now what changed since the last save; false when it could not
+    // be saved.
+    bool save();
 
     // How long a pause in writing is, and how long writing goes on unsaved
     // at most.
@@ -57,4 +59,8 @@ private:
     bool m_keeping = false;
     bool m_changed = false;
     bool m_failing = false;
+    QString m_error;
+    // The user closed the window once more after being told that the
+    // text could not be kept.
+    bool m_closeUnkept = false;
 };

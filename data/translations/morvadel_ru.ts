@@ -261,12 +261,12 @@
 <context>
     <name>TextKeeper</name>
     <message>
-        <source>it holds more than the symbol pane takes at once, %L1 characters</source>
-        <translation>в нём больше символов, чем область символов принимает за раз (%L1)</translation>
-    </message>
-    <message>
         <source>The text could not be kept for the next start: %1. It stays in the window; copy what you want to keep.</source>
         <translation>Не удалось сохранить текст до следующего запуска: %1. Текст остаётся в окне; скопируйте то, что хотите сохранить.</translation>
+    </message>
+    <message>
+        <source>The text could not be kept for the next start: %1. The window stays open so that you can copy what you want to keep; close it again to leave without keeping it.</source>
+        <translation>Не удалось сохранить текст до следующего запуска: %1. Окно остаётся открытым, чтобы вы могли скопировать то, что хотите сохранить; закройте его ещё раз, чтобы выйти без сохранения.</translation>
     </message>
 </context>
 <context>
