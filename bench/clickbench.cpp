@@ -14,6 +14,7 @@
 // rounds, and the ratio to the empty pane is taken within each run.
 
 #include "application.h"
+#include "heapbytes.h"
 #include "keybutton.h"
 #include "keytable.h"
 #include "mixedtext.h"
@@ -332,19 +333,6 @@ long trimmedResidentBytes()
     malloc_trim(0);
 #endif
     return residentBytes();
-}
-
-// Resident memory hides what the allocator had free already; the heap in
-// use does not. Blocks that glibc maps on their own, as it does for large
-// ones, are in use too, though it counts them apart.
-long heapBytes()
-{
-#if defined(__GLIBC__)
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long>(info.uordblks + info.hblkhd);
-#else
-    return 0;
-#endif
 }
 
 void BM_UndoMemory(benchmark::State &state)

@@ -7,6 +7,7 @@
 // yardstick, m17n-db's latn-post. The methods come from MORVADEL_MIM_DIR (the build's
 // by default), so that an older build's files can be measured the same way.
 
+#include "heapbytes.h"
 #include "smokeflag.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,15 +39,9 @@ constexpr Method Methods[] = {{"art", "ithkuil"}, {"art", "ithkuil-2023"}, {"t",
 // makes it once: the child reports the time and the heap it took.
 struct Opening {
     double seconds = 0;
-    std::size_t heap = 0;
+    long heap = 0;
     bool opened = false;
 };
-
-std::size_t heapInUse()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
 
 Opening openAfresh(Method method)
 {
@@ -58,14 +52,14 @@ Opening openAfresh(Method method)
     if (child == 0) {
         ::close(pipe[0]);
         M17N_INIT();
-        const std::size_t before = heapInUse();
+        const long before = heapBytes();
         const auto start = std::chrono::steady_clock::now();
         Opening o;
         if (MInputMethod *im = minput_open_im(msymbol(method.language), msymbol(method.name), nullptr)) {
             // An input context too, which is what a framework makes at once.
             MInputContext *ic = minput_create_ic(im, nullptr);
             o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            o.heap = heapInUse() - before;
+            o.heap = heapBytes() - before;
             o.opened = ic != nullptr;
         }
         const bool written = ::write(pipe[1], &o, sizeof o) == ssize_t(sizeof o);

@@ -11,6 +11,7 @@
 // heap.
 
 #include "application.h"
+#include "heapbytes.h"
 #include "keyboardwindow.h"
 #include "scratchsettings.h"
 #include "smokeflag.h"
@@ -24,10 +25,6 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <ctime>
 #include <cstdio>
@@ -113,17 +110,6 @@ private:
     SymbolEdit *m_symbols = nullptr;
     QAbstractButton *m_keyA = nullptr;
 };
-
-// The heap in use, blocks mapped on their own included.
-long heapBytes()
-{
-#if defined(__GLIBC__)
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long>(info.uordblks + info.hblkhd);
-#else
-    return 0;
-#endif
-}
 
 // What 10,000 words of a letter, a click and a space leave on the heap,
 // the check on or off: the words pass, so the marks stay as they were.
