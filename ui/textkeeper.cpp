@@ -5,6 +5,7 @@
 #include "codeedit.h"
 #include "symboledit.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -110,6 +111,8 @@ bool TextKeeper::save()
     m_longest.stop();
     if (!m_keeping || !m_changed)
         return true;
+    QElapsedTimer took;
+    took.start();
     QTextDocument *symbols = m_symbols->document();
     // As a copy of the whole text writes it: the document's HTML would
     // give the body the pane's size in pixels, which Qt's parser then lets
@@ -117,7 +120,9 @@ bool TextKeeper::save()
     const TextStore::Text text{QTextDocumentFragment(symbols).toHtml(), plainText(*symbols),
                                caretOf(m_symbols->textCursor()),
                                plainText(*m_codes->document()), caretOf(m_codes->textCursor())};
-    if (m_store.save(text, &m_error)) {
+    const bool saved = m_store.save(text, &m_error);
+    m_longest.setInterval(std::max<qint64>(LongestMs, WritingPerSave * took.elapsed()));
+    if (saved) {
         m_changed = false;
         m_failing = false;
         m_closeUnkept = false;

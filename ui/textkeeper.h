@@ -35,9 +35,12 @@ public:
     bool save();
 
     // How long a pause in writing is, and how long writing goes on unsaved
-    // at most.
+    // at most: a few seconds, or longer where a save takes long enough to
+    // be felt, so that saves take no more than a fiftieth of the writing
+    // (a million letters take some 120 ms to save: every 6 s, not every 2).
     static constexpr int PauseMs = 500;
     static constexpr int LongestMs = 2000;
+    static constexpr int WritingPerSave = 50;
 
 signals:
     // The text could not be saved, and why; said once, until a save works
