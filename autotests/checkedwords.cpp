@@ -36,13 +36,10 @@ int main()
     for (const SampleSentence &sample : SampleSentences) {
         if (sample.set != Keyboard::KeySet::NewIthkuil2023)
             continue;
-        bool afterCarrier = false;
         for (const Keyboard::WordChecker::Span &span : Keyboard::WordChecker::words(sample.text)) {
             const QString word = sample.text.mid(span.position, span.length);
             // A name after a carrier is no New Ithkuil word, to either.
-            const bool name = afterCarrier;
-            afterCarrier = !afterCarrier && Keyboard::WordChecker::isCarrier(word);
-            if (name || seen.contains(word))
+            if (span.foreign || seen.contains(word))
                 continue;
             seen.insert(word);
             QString rule = u"-"_s;

@@ -100,6 +100,9 @@ private slots:
     void allographsAreOneLetter_data();
     void allographsAreOneLetter();
     void wordsInText();
+    void foreignText_data();
+    void foreignText();
+    void foreignTextAroundARange();
     void stressPlaced_data();
     void stressPlaced();
 };
@@ -319,6 +322,47 @@ void TestWordChecker::wordsInText()
 
     // Names after a carrier keep their shape; a carrier is no name.
     QCOMPARE(rules(WordChecker::checkText(u"Esal Qatar tal. Hla Xiang. Sei Qatar."_s)), u"Qatar: grammar 1.1"_s);
+}
+
+// What a carrier leaves unchecked: the word after it, or a phrase up to
+// the register adjunct hü in the same sentence, and no more. Q is no
+// letter of New Ithkuil: each word holding it that is checked says so.
+void TestWordChecker::foreignText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found");
+    const QString far = u"kala "_s.repeated(52); // 260 characters
+    QTest::newRow("one word") << u"Hla Qatar Iraq."_s << u"Iraq: grammar 1.1"_s;
+    QTest::newRow("a phrase to hü") << u"Hla Qatar Iraq Qom hü tal."_s << QString();
+    QTest::newRow("a stem, and a word after hü") << u"Esal Qatar Iraq hü Qom."_s << u"Qom: grammar 1.1"_s;
+    QTest::newRow("hü written apart, right after the name") << u"hla Qatar Hu\u0308 Iraq"_s << u"Iraq: grammar 1.1"_s;
+    QTest::newRow("hü in the next sentence") << u"Hla Qatar Iraq. Qom hü."_s
+                                             << u"Iraq: grammar 1.1, Qom: grammar 1.1"_s;
+    QTest::newRow("hü on the next line") << u"Hla Qatar Iraq\nQom hü"_s << u"Iraq: grammar 1.1, Qom: grammar 1.1"_s;
+    QTest::newRow("hü too far") << u"Hla Qatar Iraq "_s + far + u"hü"_s << u"Iraq: grammar 1.1"_s;
+    QTest::newRow("a name after a sentence's end") << u"Hla. Qatar Iraq hü"_s << u"Iraq: grammar 1.1"_s;
+    QTest::newRow("a carrier within the phrase") << u"Hla Qatar hla Iraq Qom hü Qom"_s << u"Qom: grammar 1.1"_s;
+    // Sentences begin with a capital, and hü alone carries nothing.
+    QTest::newRow("no carrier") << u"Qatar tal Iraq hü."_s << u"Qatar: grammar 1.1, Iraq: grammar 1.1"_s;
+}
+
+void TestWordChecker::foreignText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+    QCOMPARE(rules(WordChecker::checkText(text)), found);
+}
+
+// A stretch of a text is judged as it stands in the whole: the carrier
+// before it and the hü after it count.
+void TestWordChecker::foreignTextAroundARange()
+{
+    const QString text = u"Qom hla Qatar Iraq Qom hü Qom"_s;
+    const qsizetype iraq = text.indexOf(u"Iraq");
+    QCOMPARE(rules(WordChecker::checkText(text, iraq, text.size())), u"Qom: grammar 1.1"_s);
+    QCOMPARE(WordChecker::checkText(text, iraq, text.size()).first().position, text.lastIndexOf(u"Qom"));
+    QCOMPARE(rules(WordChecker::checkText(QStringView(text).first(iraq + 4), 0, iraq + 4)),
+             u"Qom: grammar 1.1, Iraq: grammar 1.1"_s);
 }
 
 void TestWordChecker::stressPlaced_data()

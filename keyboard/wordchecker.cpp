@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace Keyboard {
@@ -87,6 +89,27 @@ void checkStress(const QList<IthkuilLetter> &letters, QList<WordFinding> &findin
         findings.append(finding(StressSection, QT_TRANSLATE_NOOP("WordChecker", "Stress on the next-to-last syllable is left unmarked.")));
 }
 
+// The index of the first word after the foreign text of the carrier at
+// `carrier`: the next word alone, or every word up to the register adjunct
+// hü that ends it, if one comes in time.
+qsizetype foreignTextEnd(QStringView text, const QList<WordChecker::Span> &spans, qsizetype carrier)
+{
+    const qsizetype next = carrier + 1;
+    const qsizetype carrierEnd = spans.at(carrier).position + spans.at(carrier).length;
+    for (qsizetype w = next; w < spans.size(); ++w) {
+        const qsizetype gapStart = spans.at(w - 1).position + spans.at(w - 1).length;
+        const QStringView gap = text.sliced(gapStart, spans.at(w).position - gapStart);
+        // A sentence's end, or the limit, closes the phrase; the word right
+        // after the carrier is its name whatever comes between.
+        if (std::any_of(gap.cbegin(), gap.cend(), WordChecker::endsSentence)
+            || spans.at(w).position - carrierEnd > WordChecker::LongestForeignText)
+            break;
+        if (w > next && WordChecker::isCarrierEnd(text.sliced(spans.at(w).position, spans.at(w).length)))
+            return w;
+    }
+    return next + 1;
+}
+
 } // namespace
 
 QList<WordChecker::Span> WordChecker::words(QStringView text)
@@ -111,6 +134,14 @@ QList<WordChecker::Span> WordChecker::words(QStringView text)
         }
         spans.append({start, i - start});
     }
+    // The words a carrier before them makes foreign: those of a later
+    // carrier among them as well, which ends no sooner.
+    qsizetype foreignUntil = 0;
+    for (qsizetype w = 0; w < spans.size(); ++w) {
+        spans[w].foreign = w < foreignUntil;
+        if (isCarrier(text.sliced(spans.at(w).position, spans.at(w).length)))
+            foreignUntil = std::max(foreignUntil, foreignTextEnd(text, spans, w));
+    }
     return spans;
 }
 
@@ -132,16 +163,32 @@ bool WordChecker::isCarrier(QStringView word)
     return carrier.match(sounds).hasMatch();
 }
 
+bool WordChecker::isCarrierEnd(QStringView word)
+{
+    if (word.size() > 3 || !word.startsWith(u'h', Qt::CaseInsensitive))
+        return false;
+    const QList<IthkuilLetter> letters = IthkuilLetters::read(word);
+    return letters.size() == 2 && letters.at(0).sound == u'h' && letters.at(1).sound == u'ü';
+}
+
+bool WordChecker::endsSentence(QChar c)
+{
+    return c == u'.' || c == u'!' || c == u'?' || c == u'\n' || c == QChar::ParagraphSeparator
+        || c == QChar::LineSeparator;
+}
+
 QList<WordFinding> WordChecker::checkText(QStringView text)
 {
+    return checkText(text, 0, text.size());
+}
+
+QList<WordFinding> WordChecker::checkText(QStringView text, qsizetype from, qsizetype to)
+{
     QList<WordFinding> findings;
-    bool afterCarrier = false;
     for (const Span &span : words(text)) {
-        const QStringView word = text.sliced(span.position, span.length);
-        // A name or a foreign word after a carrier keeps its own shape.
-        if (!afterCarrier)
-            findings.append(checkWord(word, span.position));
-        afterCarrier = !afterCarrier && isCarrier(word);
+        // A name or a foreign phrase after a carrier keeps its own shape.
+        if (!span.foreign && span.position >= from && span.position < to)
+            findings.append(checkWord(text.sliced(span.position, span.length), span.position));
     }
     return findings;
 }

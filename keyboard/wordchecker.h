@@ -13,7 +13,7 @@ namespace Keyboard {
 // Whether the words of a text have the shape New Ithkuil allows: letters,
 // vowel-forms, glottal stops, consonant clusters and the stress mark. The
 // grammar's exceptions pass: bias adjuncts (consonants alone), the parsing
-// adjunct V’, the sentence prefix ç-, and a name or foreign word after a
+// adjunct V’, the sentence prefix ç-, and a name or foreign text after a
 // carrier, which is not checked; words joined by hyphens are judged part
 // by part.
 class WordChecker
@@ -24,18 +24,35 @@ public:
     static QList<WordFinding> checkWord(QStringView word, qsizetype position = 0);
     // The findings of every word of a text, in order.
     static QList<WordFinding> checkText(QStringView text);
+    // The findings of the words that begin between `from` and `to`, with
+    // the rest of the text read for the carriers around them, which may
+    // make them foreign.
+    static QList<WordFinding> checkText(QStringView text, qsizetype from, qsizetype to);
 
-    // Where the words of a text are: the start and length of each.
+    // Where the words of a text are: the start and length of each, and
+    // whether it is a carrier's foreign text, left unchecked.
     struct Span {
         qsizetype position;
         qsizetype length;
+        bool foreign = false;
     };
     static QList<Span> words(QStringView text);
 
     // Whether the word is a carrier, after which comes a name or a foreign
-    // word (the grammar's 10.2): a stem of the carrier root -s- with the
-    // default Ca, or the carrier adjunct hl-.
+    // word or phrase (the grammar's 10.2): a stem of the carrier root -s-
+    // with the default Ca, or the carrier adjunct hl-.
     static bool isCarrier(QStringView word);
+    // Whether the word is the register adjunct hü, which ends a carrier's
+    // foreign phrase.
+    static bool isCarrierEnd(QStringView word);
+
+    // A carrier's foreign text is the word after it, or all the words up
+    // to a hü that comes in the same sentence and begins within this many
+    // characters of the carrier's end. The grammar sets no limit; this one
+    // lets a change be judged again within a stretch of text around it.
+    static constexpr qsizetype LongestForeignText = 256;
+    // Whether the character ends a sentence, and so a foreign phrase.
+    static bool endsSentence(QChar c);
 
 private:
     static QList<WordFinding> checkPart(QStringView part, qsizetype position);
