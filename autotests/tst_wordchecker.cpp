@@ -340,6 +340,7 @@ void TestWordChecker::foreignText_data()
                                              << u"Iraq: grammar 1.1, Qom: grammar 1.1"_s;
     QTest::newRow("hü on the next line") << u"Hla Qatar Iraq\nQom hü"_s << u"Iraq: grammar 1.1, Qom: grammar 1.1"_s;
     QTest::newRow("hü too far") << u"Hla Qatar Iraq "_s + far + u"hü"_s << u"Iraq: grammar 1.1"_s;
+    QTest::newRow("a name too far") << u"Hla"_s + QString(260, u' ') + u"Qatar"_s << u"Qatar: grammar 1.1"_s;
     QTest::newRow("a name after a sentence's end") << u"Hla. Qatar Iraq hü"_s << u"Iraq: grammar 1.1"_s;
     QTest::newRow("a carrier within the phrase") << u"Hla Qatar hla Iraq Qom hü Qom"_s << u"Qom: grammar 1.1"_s;
     // Sentences begin with a capital, and hü alone carries nothing.

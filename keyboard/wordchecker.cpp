@@ -96,6 +96,8 @@ qsizetype foreignTextEnd(QStringView text, const QList<WordChecker::Span> &spans
 {
     const qsizetype next = carrier + 1;
     const qsizetype carrierEnd = spans.at(carrier).position + spans.at(carrier).length;
+    if (next < spans.size() && spans.at(next).position - carrierEnd > WordChecker::LongestForeignText)
+        return next;
     for (qsizetype w = next; w < spans.size(); ++w) {
         const qsizetype gapStart = spans.at(w - 1).position + spans.at(w - 1).length;
         const QStringView gap = text.sliced(gapStart, spans.at(w).position - gapStart);
@@ -138,8 +140,10 @@ QList<WordChecker::Span> WordChecker::words(QStringView text)
     // carrier among them as well, which ends no sooner.
     qsizetype foreignUntil = 0;
     for (qsizetype w = 0; w < spans.size(); ++w) {
-        spans[w].foreign = w < foreignUntil;
-        if (isCarrier(text.sliced(spans.at(w).position, spans.at(w).length)))
+        Span &span = spans[w];
+        span.foreign = w < foreignUntil;
+        span.carrier = isCarrier(text.sliced(span.position, span.length));
+        if (span.carrier)
             foreignUntil = std::max(foreignUntil, foreignTextEnd(text, spans, w));
     }
     return spans;

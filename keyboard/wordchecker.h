@@ -29,11 +29,13 @@ public:
     // make them foreign.
     static QList<WordFinding> checkText(QStringView text, qsizetype from, qsizetype to);
 
-    // Where the words of a text are: the start and length of each, and
-    // whether it is a carrier's foreign text, left unchecked.
+    // Where the words of a text are: the start and length of each, whether
+    // it is a carrier, and whether it is a carrier's foreign text, left
+    // unchecked.
     struct Span {
         qsizetype position;
         qsizetype length;
+        bool carrier = false;
         bool foreign = false;
     };
     static QList<Span> words(QStringView text);
@@ -47,8 +49,8 @@ public:
     static bool isCarrierEnd(QStringView word);
 
     // A carrier's foreign text is the word after it, or all the words up
-    // to a hü that comes in the same sentence and begins within this many
-    // characters of the carrier's end. The grammar sets no limit; this one
+    // to a hü that comes in the same sentence, each beginning within this
+    // many characters of the carrier's end. The grammar sets no limit; this one
     // lets a change be judged again within a stretch of text around it.
     static constexpr qsizetype LongestForeignText = 256;
     // Whether the character ends a sentence, and so a foreign phrase.
