@@ -80,6 +80,8 @@ private slots:
     void underlinedOnceTheCaretLeaves();
     void findingInTooltipAndMenu();
     void notPartOfTheText();
+    void carrierChangesJudgeTheWordsAfter_data();
+    void carrierChangesJudgeTheWordsAfter();
     void onlyWithTheNewIthkuilKeysAndTheItem();
     void stressCommands_data();
     void stressCommands();
@@ -170,6 +172,59 @@ void TestWordCheck::notPartOfTheText()
     QCOMPARE(shown.codeText(), u"ttal "_s);
     for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
         QVERIFY(block.layout()->formats().isEmpty());
+}
+
+void TestWordCheck::carrierChangesJudgeTheWordsAfter_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("alone") << QString();
+    // Far from the text's start, only the words near an edit are judged.
+    QTest::newRow("after a long text") << u"kala "_s.repeated(300);
+}
+
+// A word that becomes a carrier, or stops being one, or the hü that ends
+// a carrier's phrase, changes what the words after it are.
+void TestWordCheck::carrierChangesJudgeTheWordsAfter()
+{
+    QFETCH(QString, before);
+    ShownWindow shown(Keyboard::KeySet::NewIthkuil2023);
+    SymbolEdit *pane = shown.symbols();
+    QTextCursor(pane->document()).insertText(before);
+    pane->moveCursor(QTextCursor::End);
+    type(pane, u"hl Qatar Iraq hü tal "_s);
+    const QStringList foreign{u"Qatar: grammar 1.1"_s, u"Iraq: grammar 1.1"_s};
+    QCOMPARE(markedWords(pane), foreign);
+    QVERIFY(redPixels(pane) > 10);
+    const auto caretTo = [pane](qsizetype position) {
+        QTextCursor caret = pane->textCursor();
+        caret.setPosition(int(position));
+        pane->setTextCursor(caret);
+    };
+
+    caretTo(before.size() + 2);
+    type(pane, u"a"_s);
+    QCOMPARE(markedWords(pane), QStringList());
+    QCOMPARE(redPixels(pane), 0);
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QCOMPARE(markedWords(pane), foreign);
+    QVERIFY(redPixels(pane) > 10);
+
+    // With the carrier back, the phrase ends at its hü, and without that,
+    // with its first word.
+    type(pane, u"a"_s);
+    caretTo(before.size() + 17);
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QCOMPARE(shown.symbolText(), before + u"hla Qatar Iraq  tal "_s);
+    QCOMPARE(markedWords(pane), QStringList{u"Iraq: grammar 1.1"_s});
+    type(pane, u"hü"_s);
+    QCOMPARE(markedWords(pane), QStringList());
+    // A sentence's end closes the phrase before its hü.
+    caretTo(before.size() + 14);
+    type(pane, u"."_s);
+    QCOMPARE(markedWords(pane), QStringList{u"Iraq: grammar 1.1"_s});
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QCOMPARE(markedWords(pane), QStringList());
 }
 
 void TestWordCheck::onlyWithTheNewIthkuilKeysAndTheItem()

@@ -43,15 +43,47 @@ private:
 
 namespace {
 
-// How far to look back for the word before an edited one, which may be a
-// carrier: farther than any run of spaces and punctuation between words.
-constexpr int LookBack = 64;
 // Longer than any New Ithkuil word, hyphenated ones among them.
 constexpr int LongestWord = 200;
+// How far a carrier's foreign text runs, with the word it ends in.
+constexpr int CarrierReach = int(Keyboard::WordChecker::LongestForeignText) + LongestWord;
+// Longer than any carrier.
+constexpr int LongestCarrier = 8;
 
 int startOf(const WordCheckMarks::Mark &mark)
 {
     return mark.start;
+}
+
+int positionOf(int position)
+{
+    return position;
+}
+
+template<typename Entry>
+int positionOf(const Entry &entry)
+{
+    return entry.start;
+}
+
+// Puts `with` in place of the entries from `from` to `to` of a list sorted
+// by where they are.
+template<typename Entry>
+void replaceBetween(QList<Entry> &list, int from, int to, const QList<Entry> &with)
+{
+    const auto before = [](const Entry &e, int p) { return positionOf(e) < p; };
+    const auto first = std::lower_bound(list.begin(), list.end(), from, before);
+    const qsizetype at = first - list.begin();
+    list.erase(first, std::lower_bound(first, list.end(), to, before));
+    for (qsizetype i = 0; i < with.size(); ++i)
+        list.insert(at + i, with.at(i));
+}
+
+// Where a position goes with an edit, as a cursor goes: one in what was
+// taken away goes to where it was.
+int moved(int p, int position, int removed, int added)
+{
+    return p < position ? p : p < position + removed ? position : p + added - removed;
 }
 
 void drawWave(QPainter &painter, qreal left, qreal right, qreal baseline)
@@ -110,6 +142,8 @@ void WordCheckMarks::setActive(bool active)
         return;
     m_active = active;
     m_marks.clear();
+    m_carriers.clear();
+    m_foreignWords.clear();
     m_pendingStart = m_pendingEnd = -1;
     // Made when first needed: a window that never checks, as with the
     // 2004 keys, starts without it.
@@ -168,72 +202,156 @@ void WordCheckMarks::judgeAll()
 
 void WordCheckMarks::judge(int from, int to)
 {
-    QTextDocument &document = *m_pane.document();
-    // Whole words, and the one before them, which may be a carrier.
+    const QTextDocument &document = *m_pane.document();
     if (const auto word = wordAt(from); word.first >= 0)
         from = word.first;
-    for (int back = from - 1; back >= 0 && back > from - LookBack; --back) {
-        if (isWordCharacter(back)) {
-            if (const int previous = wordAt(back).first; previous >= 0)
-                from = previous;
-            break;
-        }
-    }
     if (const auto word = wordAt(to); word.first >= 0)
         to = word.second;
     to = std::min(to, document.characterCount() - 1);
 
-    // The old marks there go.
-    const auto first = std::lower_bound(m_marks.begin(), m_marks.end(), from,
-                                        [](const Mark &m, int p) { return m.end < p; });
-    auto last = first;
-    while (last != m_marks.end() && last->start <= to)
-        ++last;
-    const auto kept = std::remove_if(first, last, [&](const Mark &mark) { return mark.start < to && mark.end > from; });
-    bool changed = kept != last;
-    m_marks.erase(kept, last);
-
     // An edit inside letters that run on past any word's length judges
     // nothing: bits of them are no words either.
-    if (to - from <= LongestWord && isWordCharacter(from) && wordAt(from).first < 0)
+    if (to - from <= LongestWord && isWordCharacter(from) && wordAt(from).first < 0) {
+        if (dropMarks(from, to))
+            repaintLater(from, to);
         return;
+    }
 
     // The caret's word waits until the caret leaves it.
     const auto caretWord = wordAt(m_pane.textCursor().position());
     m_pendingStart = caretWord.first;
     m_pendingEnd = caretWord.second;
 
-    // A few words are read a character at a time: a cursor that is moved
-    // asks the layout where it is, which in a long paragraph not laid out
-    // yet costs a layout of all of it. Much more comes from a paste or the
-    // whole text, where a cursor is quicker.
-    QString text;
-    if (to - from > 1000) {
-        QTextCursor range(&document);
-        range.setPosition(from);
-        range.setPosition(to, QTextCursor::KeepAnchor);
-        text = range.selectedText();
-    } else {
-        text.reserve(to - from);
-        for (int p = from; p < to; ++p)
-            text += document.characterAt(p);
+    // Whether a carrier stands near enough to make a word here foreign,
+    // or to stop being one.
+    const int last = document.characterCount() - 1;
+    if (from <= CarrierReach && to + CarrierReach >= last) {
+        judgeAroundCarriers(from, to);
+        return;
     }
-    int lastWord = -1;
-    for (const Keyboard::WordFinding &finding : Keyboard::WordChecker::checkText(text)) {
-        const int start = from + int(finding.position);
-        const int end = start + int(finding.length);
-        if (start == lastWord || m_ignored.contains(finding.word.toLower()))
-            continue;
-        if (caretWord.first >= 0 && start < caretWord.second && end > caretWord.first)
-            continue;
-        lastWord = start;
-        const auto at = std::lower_bound(m_marks.begin(), m_marks.end(), start,
-                                         [](const Mark &m, int p) { return m.start < p; });
-        m_marks.insert(at, Mark{start, end, finding});
-        changed = true;
+    auto carrier = std::lower_bound(m_carriers.cbegin(), m_carriers.cend(), from - CarrierReach - LongestCarrier,
+                                    [](const Reach &r, int p) { return r.start < p; });
+    while (carrier != m_carriers.cend() && carrier->start <= to && carrier->end < from)
+        ++carrier;
+    const QString text = textBetween(from, to);
+    const QList<Keyboard::WordChecker::Span> spans = Keyboard::WordChecker::words(text);
+    if ((carrier != m_carriers.cend() && carrier->start <= to)
+        || std::any_of(spans.cbegin(), spans.cend(), [](const auto &span) { return span.carrier; })) {
+        judgeAroundCarriers(from, to);
+        return;
     }
+
+    bool changed = dropMarks(from, to);
+    for (const Keyboard::WordChecker::Span &span : spans)
+        changed = markWord(from + int(span.position), QStringView(text).sliced(span.position, span.length), caretWord) || changed;
     if (changed)
         repaintLater(from, to);
+}
+
+void WordCheckMarks::judgeAroundCarriers(int from, int to)
+{
+    // The words whose foreignness an edit here may change lie within a
+    // carrier's reach of it, and the carriers and ends that decide theirs
+    // within a reach of those.
+    const int last = m_pane.document()->characterCount() - 1;
+    const int aroundFrom = std::max(0, from - CarrierReach);
+    const int aroundTo = std::min(last, to + CarrierReach);
+    const int contextFrom = std::max(0, aroundFrom - CarrierReach);
+    const QString text = textBetween(contextFrom, std::min(last, aroundTo + CarrierReach));
+    const auto caretWord = std::pair{m_pendingStart, m_pendingEnd};
+
+    const auto first = std::lower_bound(m_foreignWords.cbegin(), m_foreignWords.cend(), aroundFrom);
+    const QList<int> wasForeign(first, std::lower_bound(first, m_foreignWords.cend(), aroundTo));
+    QList<Reach> carriers;
+    QList<int> foreign;
+    bool changed = dropMarks(from, to);
+    const QList<Keyboard::WordChecker::Span> spans = Keyboard::WordChecker::words(text);
+    for (qsizetype w = 0; w < spans.size(); ++w) {
+        const Keyboard::WordChecker::Span &span = spans.at(w);
+        const int start = contextFrom + int(span.position);
+        const int end = start + int(span.length);
+        if (start < aroundFrom || start >= aroundTo)
+            continue;
+        if (span.carrier) {
+            // Its next word, and on to its sentence's end: a sentence
+            // after it, and a next word far from it, are beyond its reach.
+            const QStringView after = QStringView(text).sliced(span.position + span.length).first(
+                std::min<qsizetype>(CarrierReach, text.size() - span.position - span.length));
+            const auto sentenceEnd = std::find_if(after.cbegin(), after.cend(), Keyboard::WordChecker::endsSentence);
+            int reach = end + int(sentenceEnd - after.cbegin());
+            if (w + 1 < spans.size())
+                reach = std::max(reach, std::min(end + CarrierReach, contextFrom + int(spans.at(w + 1).position + spans.at(w + 1).length)));
+            carriers.append({start, reach});
+        }
+        if (span.foreign)
+            foreign.append(start);
+        // Beside the edit every word is judged again; farther off, only
+        // those that a carrier made foreign or gave back.
+        if (start >= to || end <= from) {
+            if (std::binary_search(wasForeign.cbegin(), wasForeign.cend(), start) == span.foreign)
+                continue;
+            changed = dropMarks(start, end) || changed;
+        }
+        if (!span.foreign)
+            changed = markWord(start, QStringView(text).sliced(span.position, span.length), caretWord) || changed;
+    }
+    replaceBetween(m_foreignWords, aroundFrom, aroundTo, foreign);
+    replaceBetween(m_carriers, aroundFrom, aroundTo, carriers);
+    if (changed)
+        repaintLater(aroundFrom, aroundTo);
+}
+
+bool WordCheckMarks::dropMarks(int from, int to)
+{
+    const auto first = std::lower_bound(m_marks.begin(), m_marks.end(), from,
+                                        [](const Mark &m, int p) { return m.end < p; });
+    auto last = first;
+    while (last != m_marks.end() && last->start <= to)
+        ++last;
+    const auto kept = std::remove_if(first, last, [&](const Mark &mark) { return mark.start < to && mark.end > from; });
+    const bool dropped = kept != last;
+    m_marks.erase(kept, last);
+    return dropped;
+}
+
+bool WordCheckMarks::markWord(int start, QStringView word, std::pair<int, int> caretWord)
+{
+    if (caretWord.first >= 0 && start < caretWord.second && start + word.size() > caretWord.first)
+        return false;
+    bool marked = false;
+    int lastPart = -1;
+    for (const Keyboard::WordFinding &finding : Keyboard::WordChecker::checkWord(word, start)) {
+        // The first finding of each part of a word, which its mark shows.
+        if (finding.position == lastPart || m_ignored.contains(finding.word.toLower()))
+            continue;
+        lastPart = int(finding.position);
+        const auto at = std::lower_bound(m_marks.begin(), m_marks.end(), lastPart,
+                                         [](const Mark &m, int p) { return m.start < p; });
+        m_marks.insert(at, Mark{lastPart, lastPart + int(finding.length), finding});
+        marked = true;
+    }
+    return marked;
+}
+
+QString WordCheckMarks::textBetween(int from, int to) const
+{
+    // A few words, or the stretch around a carrier, are read a character
+    // at a time: a cursor that is moved asks the layout where it is, which
+    // in a long paragraph not laid out yet costs a layout of all of it.
+    // Much more comes from a paste or the whole text, where a cursor is
+    // quicker.
+    const QTextDocument &document = *m_pane.document();
+    QString text;
+    if (to - from > 4 * CarrierReach) {
+        QTextCursor range(m_pane.document());
+        range.setPosition(from);
+        range.setPosition(to, QTextCursor::KeepAnchor);
+        return range.selectedText();
+    }
+    text.reserve(to - from);
+    for (int p = from; p < to; ++p)
+        text += document.characterAt(p);
+    return text;
 }
 
 void WordCheckMarks::repaintLater(int from, int to)
@@ -279,6 +397,15 @@ void WordCheckMarks::textChanged(int position, int removed, int added)
     for (auto mark = after; mark != m_marks.end(); ++mark) {
         mark->start += added - removed;
         mark->end += added - removed;
+    }
+    for (auto p = std::lower_bound(m_foreignWords.begin(), m_foreignWords.end(), position); p != m_foreignWords.end(); ++p)
+        *p = moved(*p, position, removed, added);
+    // A carrier's reach may run past the edit from up to its length before.
+    for (auto c = std::lower_bound(m_carriers.begin(), m_carriers.end(), position - 2 * CarrierReach,
+                                   [](const Reach &r, int p) { return r.start < p; });
+         c != m_carriers.end(); ++c) {
+        c->start = moved(c->start, position, removed, added);
+        c->end = moved(c->end, position, removed, added);
     }
     m_edited = true;
     const auto kept = std::remove_if(touched, after, [&](const Mark &m) { return m.end > position || m.start >= position; });

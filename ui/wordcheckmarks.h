@@ -62,9 +62,18 @@ private:
     void textChanged(int position, int removed, int added);
     void caretMoved();
     // Judges the words between `from` and `to`, widened to whole words,
-    // and puts their marks in place of the old ones there.
+    // and puts their marks in place of the old ones there. Near a
+    // carrier, the words around whose foreignness changed are judged too.
     void judge(int from, int to);
     void judgeAll();
+    void judgeAroundCarriers(int from, int to);
+    // Takes away the marks of the words between `from` and `to`, and says
+    // whether there were any.
+    bool dropMarks(int from, int to);
+    // Marks the word at `start` where it breaks a rule, unless it is the
+    // caret's word or ignored.
+    bool markWord(int start, QStringView word, std::pair<int, int> caretWord);
+    QString textBetween(int from, int to) const;
     // Repaints the marks between `from` and `to`, once the pane has laid
     // out what changed.
     void repaintLater(int from, int to);
@@ -80,6 +89,17 @@ private:
     // The pane's viewport owns it, and may go first.
     QPointer<Overlay> m_overlay;
     QList<Mark> m_marks;
+    // Where the carriers are, each with the end of the text an edit in
+    // which may change its foreign words (its sentence's end, or as far as
+    // they may run), and where the words they leave unchecked begin; moved
+    // with each edit as the marks are. An edit in a carrier's reach judges
+    // again the words whose foreignness it changed, and no others.
+    struct Reach {
+        int start;
+        int end;
+    };
+    QList<Reach> m_carriers;
+    QList<int> m_foreignWords;
     QSet<QString> m_ignored;
     // The word the caret is in, which is judged once the caret leaves it.
     int m_pendingStart = -1;
