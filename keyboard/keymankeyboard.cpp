@@ -271,7 +271,8 @@ QString keymanHelp(QStringView version)
         names += u"<b>"_s + keymanName(set).toHtmlEscaped() + u"</b>"_s;
     html += u"<p>Keyboards: %1. Type a letter, then its marks, on a US keyboard: "
             "<kbd>c^</kbd> gives %2, <kbd>a/</kbd> gives %3. On a phone, each key of the on-screen "
-            "keyboard's columns types its letter, and a long press shows the rest of its column.</p>\n"_s.arg(
+            "keyboard's columns types its letter, and a long press shows the rest of its column, then "
+            "the marks, to type after a letter as on a desktop.</p>\n"_s.arg(
                 names.join(u", "_s), typeWithMarks(DefaultKeySet, u"c^"), typeWithMarks(DefaultKeySet, u"a/"));
     html += u"<h2>The marks</h2>\n<table>\n"_s;
     for (const Mark &m : Marks)
