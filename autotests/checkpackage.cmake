@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The morvadel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DBUILD=<build tree> -DWORK=<scratch dir> -DAPP_ID=<id> -DVERSION=<version> -P checkpackage.cmake
+# cmake -DBUILD=<build tree> -DWORK=<scratch dir> -DAPP_ID=<id> -DVERSION=<version> [-DKEYMAN_PACKAGE=<.kmp>]
+#       -P checkpackage.cmake
 # Makes the Debian package and checks that it installs the program,
 # depends on what it needs to run and to draw the keys, and passes lintian
-# with no error and no warning.
+# with no error and no warning; and that the downloads of a release come
+# out beside it: the source it is built from and the Keyman package.
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND "${CMAKE_CPACK_COMMAND}" -G DEB -B "${WORK}" --config "${BUILD}/CPackConfig.cmake"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -29,7 +31,7 @@ execute_process(COMMAND dpkg-deb -c "${deb}" OUTPUT_VARIABLE contents COMMAND_ER
 # The Keyman package, to install elsewhere, and unpacked where Keyman for
 # Linux finds it.
 set(keyman)
-if(KEYMAN)
+if(KEYMAN_PACKAGE)
     set(keyman ./usr/share/morvadel/morvadel_ithkuil.kmp ./usr/share/keyman/morvadel_ithkuil/kmp.json
         ./usr/share/keyman/morvadel_ithkuil/morvadel_ithkuil.kmx ./usr/share/keyman/morvadel_ithkuil/morvadel_new_ithkuil.kmx)
 endif()
@@ -43,6 +45,36 @@ foreach(path ./usr/bin/morvadel ./usr/share/applications/${APP_ID}.desktop
         message(FATAL_ERROR "The package lacks ${path}")
     endif()
 endforeach()
+
+# Beside the .deb, as a user downloads them: the source, named with the
+# version, and the Keyman package under the name Keyman installs it by,
+# the very one the .deb holds.
+set(source morvadel-${VERSION}-source)
+if(NOT EXISTS "${WORK}/${source}.tar.gz")
+    message(FATAL_ERROR "No ${source}.tar.gz beside the package")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tzf "${WORK}/${source}.tar.gz" OUTPUT_VARIABLE listed
+                COMMAND_ERROR_IS_FATAL ANY)
+foreach(path CMakeLists.txt README.md keyboard/keymankeyboard.cpp)
+    string(FIND "${listed}" "${source}/${path}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${source}.tar.gz lacks ${source}/${path}")
+    endif()
+endforeach()
+if(KEYMAN_PACKAGE)
+    set(beside "${WORK}/morvadel_ithkuil.kmp")
+    execute_process(COMMAND dpkg-deb -x "${deb}" "${WORK}/unpacked" COMMAND_ERROR_IS_FATAL ANY)
+    foreach(copy "${beside}" "${WORK}/unpacked/usr/share/morvadel/morvadel_ithkuil.kmp")
+        if(NOT EXISTS "${copy}")
+            message(FATAL_ERROR "No ${copy}")
+        endif()
+        file(SHA256 "${copy}" copy_sum)
+        file(SHA256 "${KEYMAN_PACKAGE}" built_sum)
+        if(NOT copy_sum STREQUAL built_sum)
+            message(FATAL_ERROR "${copy} is not the Keyman package the build made")
+        endif()
+    endforeach()
+endif()
 
 # lintian says every tag once per line, its kind first; as root it also
 # says it would rather not run so, which is no fault of the package.

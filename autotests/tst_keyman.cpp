@@ -10,10 +10,15 @@
 // point.
 
 #include "comparetext.h"
+#include "documentedmarks.h"
+#include "expectedkey.h"
 #include "inputmethodrows.h"
 #include "keymankeyboard.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <keyman/keyboardprocessor.h>
@@ -78,6 +83,8 @@ private slots:
     void everyKeyAfterEveryLetter();
     void backSpace_data();
     void backSpace();
+    void touchMarks_data();
+    void touchMarks();
 
 private:
     // What an editor holds after typing `keys` through the set's keyboard:
@@ -229,6 +236,79 @@ void TestKeyman::backSpace()
     QFETCH(QString, keys);
     QFETCH(QString, expected);
     COMPARE_TEXT(type(set, keys), expected);
+}
+
+void TestKeyman::touchMarks_data()
+{
+    addKeySetRows();
+}
+
+// On a phone every key's long press offers the marks after the column's
+// letters, each as the US key (and Shift) that types the mark on a
+// desktop, so that it meets the rules the tests above hold to the pane:
+// each key offers every mark that the set's keys are typed with, no other.
+void TestKeyman::touchMarks()
+{
+    QFETCH(KeySet, set);
+    QFile file(QStringLiteral(MORVADEL_KEYMAN_DIR "/") + keymanId(set) + u".keyman-touch-layout"_s);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QJsonObject layout = QJsonDocument::fromJson(file.readAll()).object();
+
+    // The marks that the set's keys are typed with after their letters,
+    // and the apostrophe of the glottal stop.
+    QString marks;
+    for (const Documented::MarkKey &m : Documented::Marks)
+        marks += QChar(m.key);
+    marks += u'$';
+    marks += QChar(Documented::EjectiveKey);
+    QString documented;
+    for (const ExpectedKey &k : ExpectedKey::all(set)) {
+        const QString keys = Documented::sequence(k.caption);
+        if (!k.visible || keys.isEmpty())
+            continue;
+        for (const QChar c : k.caption == u"\u2019"_s ? keys : keys.sliced(1)) {
+            if (marks.contains(c))
+                documented += c;
+        }
+    }
+    std::sort(documented.begin(), documented.end());
+    documented.erase(std::unique(documented.begin(), documented.end()), documented.end());
+
+    // Keyman's names of the keys that may type a mark.
+    static const QMap<QString, km_kbp_virtual_key> keys{
+        {u"K_COMMA"_s, KM_KBP_VKEY_COMMA}, {u"K_PERIOD"_s, KM_KBP_VKEY_PERIOD}, {u"K_6"_s, KM_KBP_VKEY_6},
+        {u"K_EQUAL"_s, KM_KBP_VKEY_EQUAL}, {u"K_4"_s, KM_KBP_VKEY_4},           {u"K_BKQUOTE"_s, KM_KBP_VKEY_BKQUOTE},
+        {u"K_SLASH"_s, KM_KBP_VKEY_SLASH}, {u"K_BKSLASH"_s, KM_KBP_VKEY_BKSLASH}, {u"K_QUOTE"_s, KM_KBP_VKEY_QUOTE},
+        {u"K_COLON"_s, KM_KBP_VKEY_COLON}, {u"K_HYPHEN"_s, KM_KBP_VKEY_HYPHEN},
+    };
+    for (const QString &platform : {u"phone"_s, u"tablet"_s}) {
+        int letterKeys = 0;
+        for (const QJsonValue row : layout[platform][u"layer"_s][0][u"row"_s].toArray()) {
+            for (const QJsonValue key : row[u"key"_s].toArray()) {
+                if (!key[u"id"_s].toString().startsWith(u"T_K"_s))
+                    continue;
+                ++letterKeys;
+                QString typed;
+                for (const QJsonValue sub : key[u"sk"_s].toArray()) {
+                    const QString id = sub[u"id"_s].toString();
+                    if (id.startsWith(u"T_K"_s))
+                        continue;
+                    QVERIFY2(keys.contains(id), qPrintable(id));
+                    const bool shift = sub[u"layer"_s].toString() == u"shift"_s;
+                    QChar mark;
+                    for (char16_t c = u'!'; c <= u'~'; ++c) {
+                        const std::optional<Keystroke> k = usKeystroke(QChar(c));
+                        if (k && k->key == keys.value(id) && k->shift == shift)
+                            mark = QChar(c);
+                    }
+                    typed += mark;
+                }
+                std::sort(typed.begin(), typed.end());
+                QCOMPARE(typed, documented);
+            }
+        }
+        QVERIFY(letterKeys > 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKeyman)

@@ -12,6 +12,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Each key types its letter, marks and all, into the symbol pane and its\nHTML character references into the code pane.\nThe package also brings the m17n input methods art-ithkuil (the 2004\nletters) and art-ithkuil-2023 (New Ithkuil), which type the same letters\nby marks after letters in every program, through IBus or Fcitx 5, and the\nKeyman keyboards morvadel_ithkuil and morvadel_new_ithkuil, which do the\nsame through ibus-keyman or fcitx5-keyman.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
+# The Keyman package is a download of its own as well, for Keyman on any
+# platform: cpack puts it beside what it packs.
+set(CPACK_MORVADEL_KEYMAN_PACKAGE "${MORVADEL_KEYMAN_PACKAGE}")
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/besidepackages.cmake)
 if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/windowszip.cmake)
     include(${CMAKE_CURRENT_LIST_DIR}/windowssetup.cmake)
@@ -19,6 +23,9 @@ if(WIN32)
     return()
 endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_MORVADEL_SOURCE_NAME morvadel-${PROJECT_VERSION}-source)
+set(CPACK_MORVADEL_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_MORVADEL_BINARY_DIR ${PROJECT_BINARY_DIR})
 # A stripped install keeps no compiler banners either, as Debian's own
 # packages do not: the plain strip that CPack runs leaves them in place.
 if(CMAKE_STRIP AND UNIX AND NOT APPLE)

@@ -146,19 +146,25 @@ constexpr UsKey UsKeys[] {
 };
 // clang-format on
 
-} // namespace
-
-QString keymanOnScreenKeyboard(KeySet set)
+// What a mark does after a letter, as a key shows it: the combining mark
+// on a dotted circle, and the set's ʼ or ’ for the apostrophe.
+QMap<QChar, QString> markCaps(KeySet set)
 {
-    // What a key does after a letter, as a cap shows it: the combining
-    // mark on a dotted circle.
     constexpr QChar circle(u'\u25CC');
     QMap<QChar, QString> caps;
     for (const Mark &m : Marks)
         caps[QChar(m.ascii)] = QString(circle) + QChar(m.combining[0] ? m.combining[0] : u'\u0338');
+    caps[QChar(ApostropheKey)] = typeWithMarks(set, u"k'").sliced(1);
+    return caps;
+}
+
+} // namespace
+
+QString keymanOnScreenKeyboard(KeySet set)
+{
+    QMap<QChar, QString> caps = markCaps(set);
     for (const CommunityMark &m : CommunityMarks)
         caps[QChar(m.ascii)] = QChar(m.ascii) + caps.value(QChar(m.same));
-    caps[QChar(ApostropheKey)] = typeWithMarks(set, u"k'").sliced(1);
     if (typesMacron(set))
         caps[MacronKeys.front()] = MacronKeys.front() + typeWithMarks(set, MacronKeys);
     QString plain, shifted;
@@ -188,6 +194,26 @@ QString keymanTouchLayout(KeySet set)
     auto special = [](const QString &id, const QString &text, int width) {
         return QJsonObject{{u"id"_s, id}, {u"text"_s, text}, {u"sp"_s, 1}, {u"width"_s, width}};
     };
+    // The marks, typed after a letter as on a desktop: each is the US key
+    // that types it there, with Shift where that takes it, so that it
+    // meets the same rules. A phone has no key for them of its own: they
+    // are on every key's long press, after the column's letters; only
+    // those that the set's keys are typed with, so that the list is short.
+    QSet<QChar> typedWith;
+    for (const Key &k : keyTable(set)) {
+        if (k.visible) {
+            for (const QChar c : keySequence(set, k))
+                typedWith.insert(c);
+        }
+    }
+    const QMap<QChar, QString> caps = markCaps(set);
+    QJsonArray marks;
+    for (const UsKey &k : UsKeys) {
+        if (const QString cap = caps.value(QChar(k.typed)); !cap.isEmpty() && typedWith.contains(QChar(k.typed)))
+            marks.append(QJsonObject{{u"id"_s, k.key.toString()},
+                                     {u"text"_s, cap},
+                                     {u"layer"_s, k.shift ? u"shift"_s : u"default"_s}});
+    }
     QList<QJsonObject> columns;
     for (const Key &k : keyTable(set)) {
         if (!k.visible)
@@ -204,6 +230,12 @@ QString keymanTouchLayout(KeySet set)
         }
     }
     columns.removeIf([](const QJsonObject &c) { return c.isEmpty(); });
+    for (QJsonObject &column : columns) {
+        QJsonArray longPress = column.value(u"sk"_s).toArray();
+        for (const QJsonValue &mark : marks)
+            longPress.append(mark);
+        column.insert(u"sk"_s, longPress);
+    }
     // Two rows of columns, the consonants' first, as the grid runs.
     QJsonArray rows;
     const qsizetype half = (columns.size() + 1) / 2;
@@ -239,7 +271,8 @@ QString keymanHelp(QStringView version)
         names += u"<b>"_s + keymanName(set).toHtmlEscaped() + u"</b>"_s;
     html += u"<p>Keyboards: %1. Type a letter, then its marks, on a US keyboard: "
             "<kbd>c^</kbd> gives %2, <kbd>a/</kbd> gives %3. On a phone, each key of the on-screen "
-            "keyboard's columns types its letter, and a long press shows the rest of its column.</p>\n"_s.arg(
+            "keyboard's columns types its letter, and a long press shows the rest of its column, then "
+            "the marks, to type after a letter as on a desktop.</p>\n"_s.arg(
                 names.join(u", "_s), typeWithMarks(DefaultKeySet, u"c^"), typeWithMarks(DefaultKeySet, u"a/"));
     html += u"<h2>The marks</h2>\n<table>\n"_s;
     for (const Mark &m : Marks)

@@ -206,7 +206,7 @@ std::optional<Marked> addMark(const SetRules &r, const Unit &u, const Mark &m)
     if (m.combining[0] == 0) {
         if (const char16_t plain = unstroked(u.base))
             marked = Marked{plain, u.marks, true};
-        else if (const char16_t stroke = stroked(u.base))
+        else if (const char16_t stroke = stroked(u.base); stroke && isLetter(r, stroke, u.marks))
             marked = Marked{stroke, u.marks};
     } else if (r.stressOnDiaeresisIsCircumflex && m.combining[0] == Acute
                && (u.marks == QStringView(&Diaeresis, 1) || u.marks == QStringView(&Circumflex, 1))) {
