@@ -241,6 +241,8 @@ void WordCheckMarks::judge(int from, int to)
         return;
     }
 
+    // What an edit left of foreign words here, which no carrier reaches.
+    replaceBetween(m_foreignWords, from, to, {});
     bool changed = dropMarks(from, to);
     for (const Keyboard::WordChecker::Span &span : spans)
         changed = markWord(from + int(span.position), QStringView(text).sliced(span.position, span.length), caretWord) || changed;
