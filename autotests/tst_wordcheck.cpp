@@ -11,7 +11,9 @@
 #include "keyset.h"
 #include "keytable.h"
 #include "shownwindow.h"
+#include "testseed.h"
 #include "widgettest.h"
+#include "wordchecker.h"
 #include "wordcheckmarks.h"
 
 #include <QAction>
@@ -82,6 +84,7 @@ private slots:
     void notPartOfTheText();
     void carrierChangesJudgeTheWordsAfter_data();
     void carrierChangesJudgeTheWordsAfter();
+    void editsNearCarriersJudgedAsTheWholeText();
     void onlyWithTheNewIthkuilKeysAndTheItem();
     void stressCommands_data();
     void stressCommands();
@@ -225,6 +228,39 @@ void TestWordCheck::carrierChangesJudgeTheWordsAfter()
     QCOMPARE(markedWords(pane), QStringList{u"Iraq: grammar 1.1"_s});
     QTest::keyClick(pane, Qt::Key_Backspace);
     QCOMPARE(markedWords(pane), QStringList());
+}
+
+// Random edits among carriers, their names and their ends, in a long
+// text: after each, with the caret past the last word, the underlines are
+// those of the whole text judged at once.
+void TestWordCheck::editsNearCarriersJudgedAsTheWholeText()
+{
+    QRandomGenerator random(testSeed());
+    ShownWindow shown(Keyboard::KeySet::NewIthkuil2023);
+    SymbolEdit *pane = shown.symbols();
+    const QStringList pieces{u"hla "_s, u"esal "_s, u"Qatar "_s, u"Iraq "_s, u"hü "_s, u". "_s, u"tal "_s,
+                             u"ttal "_s, u"a"_s, u" "_s, u"\n"_s};
+    QTextCursor(pane->document()).insertText(u"kala "_s.repeated(200));
+    for (int step = 0; step < 300; ++step) {
+        QTextCursor edit(pane->document());
+        const int length = pane->document()->characterCount() - 1;
+        edit.setPosition(length - 1 - int(random.bounded(std::min(length - 1, 700))));
+        if (random.bounded(3) == 0)
+            edit.setPosition(std::min(length, edit.position() + int(random.bounded(1, 6))), QTextCursor::KeepAnchor);
+        edit.insertText(pieces.at(random.bounded(int(pieces.size()))));
+        pane->moveCursor(QTextCursor::End);
+        type(pane, u" "_s);
+        // One mark a word part, with its first finding.
+        QStringList expected;
+        qsizetype last = -1;
+        for (const Keyboard::WordFinding &finding : Keyboard::WordChecker::checkText(pane->toPlainText())) {
+            if (finding.position != last)
+                expected.append(finding.word + u": "_s + finding.rule);
+            last = finding.position;
+        }
+        const QStringList found = markedWords(pane);
+        QCOMPARE(found, expected);
+    }
 }
 
 void TestWordCheck::onlyWithTheNewIthkuilKeysAndTheItem()

@@ -17,6 +17,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <climits>
 
 using namespace Qt::StringLiterals;
 
@@ -281,8 +282,13 @@ void WordCheckMarks::judgeAroundCarriers(int from, int to)
                 std::min<qsizetype>(CarrierReach, text.size() - span.position - span.length));
             const auto sentenceEnd = std::find_if(after.cbegin(), after.cend(), Keyboard::WordChecker::endsSentence);
             int reach = end + int(sentenceEnd - after.cbegin());
-            if (w + 1 < spans.size())
-                reach = std::max(reach, std::min(end + CarrierReach, contextFrom + int(spans.at(w + 1).position + spans.at(w + 1).length)));
+            // Where its next word is yet to come, any word typed near it
+            // becomes its name.
+            const int nextStart = w + 1 < spans.size() ? contextFrom + int(spans.at(w + 1).position) : INT_MAX;
+            if (nextStart - end <= Keyboard::WordChecker::LongestForeignText)
+                reach = std::max(reach, nextStart + int(spans.at(w + 1).length));
+            else
+                reach = std::max(reach, end + CarrierReach);
             carriers.append({start, reach});
         }
         if (span.foreign)
